@@ -1,0 +1,28 @@
+// Morvik: a side-scrolling action platformer.
+#include "exe_dir.h"
+#include "frame/game_loop.h"
+#include "frame/settings.h"
+#include "platform/backend.h"
+#include "platform/platform.h"
+
+int main() {
+  const std::string root = executable_dir();
+  platform::set_root(root.c_str());
+  load_settings();
+
+  platform::StartOptions options{};
+  options.video = platform::Video::Window;
+  options.audio = platform::Audio::Device;
+  options.input = platform::InputSource::Devices;
+  options.full_screen = settings.full_screen != 0;
+  options.title = "Morvik";
+  if (!platform::start(options)) return -1;
+
+  start_game();
+  while (!quit_requested() && platform::process_messages()) {
+    run_frame();
+    platform::present();
+  }
+  platform::shut_down();
+  return 0;
+}

@@ -1,0 +1,44 @@
+// The headless runner: the game's own frame loop with scripted input, no window and no
+// pacing. morvik-sim is a command line over run_sim; tests call it directly.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "sim/script.h"
+
+enum class SimStart { Title, NewGameNormal, NewGameEasy, Continue };
+
+struct Screenshot {
+  int frame;
+  std::string path;
+};
+
+struct SimOptions {
+  std::string root;  // holds data/ and save/
+  Script script;
+  int frames = -1;  // -1: as many as the script lasts, at least 1
+  std::uint32_t seed = 1;
+  SimStart start = SimStart::Title;
+  int stage = -1;  // with a new game: build this stage and place the hero at (at_x, at_y)
+  float at_x = 0, at_y = 0;
+  bool print_state = false;
+  std::string trace_path;
+  std::vector<Screenshot> screenshots;
+  bool bench = false;
+};
+
+struct SimResult {
+  int frames_run = 0;
+  bool quit = false;
+  double seconds = 0;  // wall time of the frames alone
+};
+
+// Runs the game as the options say, writing the state and bench lines to `out`. Returns
+// false with `error` set when the run cannot start (the runner then exits with 2).
+bool run_sim(const SimOptions& options, std::FILE* out, SimResult* result, std::string* error);
+
+// Prints stage n's rows as UTF-8 and its JSON line (the runner's --dump-stage).
+bool dump_stage(const std::string& root, int n, std::FILE* out, std::string* error);

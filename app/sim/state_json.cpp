@@ -1,0 +1,149 @@
+#include "sim/state_json.h"
+
+#include "frame/input.h"
+#include "frame/key_config.h"
+#include "frame/settings.h"
+#include "frame/task_list.h"
+#include "frontend/title.h"
+#include "platform/backend.h"
+#include "sim/task_names.h"
+#include "text/sjis.h"
+#include "world/stage_map.h"
+
+namespace {
+
+void write_string(std::FILE* out, const char* utf8) {
+  std::fputc('"', out);
+  for (const char* p = utf8; *p != 0; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (c == '"' || c == '\\') std::fprintf(out, "\\%c", c);
+    else if (c < 0x20) std::fprintf(out, "\\u%04x", c);
+    else std::fputc(c, out);
+  }
+  std::fputc('"', out);
+}
+
+void write_sjis_string(std::FILE* out, const char* sjis) {
+  char utf8[4096];
+  sjis_to_utf8(sjis, utf8, sizeof utf8);
+  write_string(out, utf8);
+}
+
+void write_tasks(std::FILE* out) {
+  std::fputs("\"tasks\": [", out);
+  for (int i = 0, n = task_count(); i < n; ++i) {
+    if (i > 0) std::fputs(", ", out);
+    write_string(out, task_name(task_at(i)));
+  }
+  std::fputs("]", out);
+}
+
+void write_stage(std::FILE* out) {
+  std::fprintf(out, "\"stage\": %d, \"area\": %d, \"width\": %d, \"height\": %d, \"boss_defeated\": %d",
+               current_stage, current_area, stage_map.width, stage_map.height, boss_defeated);
+  std::fputs(", \"camera\": [0, 0]", out);
+}
+
+void write_player(std::FILE* out) {
+  std::fputs(
+      "\"player\": {\"x\": 0, \"y\": 0, \"vx\": 0, \"vy\": 0, \"facing\": 0, \"mode\": 0, "
+      "\"hp\": 0, \"hp_max\": 0, \"stamina\": 0, \"stamina_max\": 0, \"invulnerable_timer\": 0, "
+      "\"attack_timer\": 0, \"guarding\": 0, \"on_ground\": 0, \"jump_timer\": 0, "
+      "\"air_jump_used\": 0, \"on_ladder\": 0}",
+      out);
+}
+
+void write_buttons(std::FILE* out) {
+  static const char* const NAMES[BUTTON_COUNT] = {"Left",         "Right",  "Up",
+                                                  "Down",         "DecideJump", "CancelAttack",
+                                                  "Shield",       "Examine", "Item"};
+  std::fputs("\"buttons\": {", out);
+  for (int b = 0; b < BUTTON_COUNT; ++b) {
+    std::fprintf(out, "%s\"%s\": %d", b > 0 ? ", " : "", NAMES[b], button_counter[b]);
+  }
+  std::fprintf(out, "}, \"dir\": [%d, %d]", dir_code, dir_counter);
+}
+
+void write_cursors(std::FILE* out) {
+  std::fprintf(out,
+               "\"cursors\": {\"title\": %d, \"options\": 0, \"difficulty\": 0, "
+               "\"key_config_entry\": %d, \"item_column\": 0, \"item_row\": 0, "
+               "\"item_action\": 0}",
+               title_cursor, key_config_entry);
+}
+
+void write_windows(std::FILE* out) {
+  std::fputs(
+      "\"talk\": {\"open\": false, \"face\": -1, \"lines\": [\"\", \"\", \"\", \"\"], "
+      "\"wait\": false, \"stop\": false}, "
+      "\"choice\": {\"open\": false, \"lines\": [\"\", \"\", \"\", \"\"], \"cursor\": 0, "
+      "\"wait\": false}, \"queue\": 0",
+      out);
+}
+
+void write_actors(std::FILE* out) {
+  std::fputs("\"enemies\": [], \"shots\": [], \"gimmicks\": [], \"npcs\": []", out);
+}
+
+void write_zeros(std::FILE* out, const char* name, int count) {
+  std::fprintf(out, "\"%s\": [", name);
+  for (int i = 0; i < count; ++i) std::fputs(i > 0 ? ", 0" : "0", out);
+  std::fputs("]", out);
+}
+
+void write_settings_and_keys(std::FILE* out) {
+  std::fprintf(out,
+               "\"easy_mode\": 0, \"settings\": {\"full_screen\": %d, \"music_volume\": %d, "
+               "\"effect_volume\": %d}, \"keys\": [",
+               settings.full_screen, settings.music_volume, settings.effect_volume);
+  for (int row = 0; row < KEY_ASSIGNMENT_ROWS; ++row) {
+    const KeyAssignment& a = key_assignments[row];
+    std::fprintf(out, "%s[%d, %d, %d, %d]", row > 0 ? ", " : "", a.PadNo, a.DirectInputType,
+                 a.SubInfo0, a.SubInfo1);
+  }
+  std::fputs("]", out);
+}
+
+void write_audio(std::FILE* out) {
+  std::fputs("\"music\": ", out);
+  const char* music = platform::current_music();
+  if (music != nullptr) write_string(out, music);
+  else std::fputs("null", out);
+  std::fputs(", \"sounds\": [", out);
+  const char* sounds[64];
+  const int n = platform::sounds_started(sounds, 64);
+  for (int i = 0; i < n; ++i) {
+    if (i > 0) std::fputs(", ", out);
+    write_string(out, sounds[i]);
+  }
+  std::fputs("]", out);
+}
+
+}  // namespace
+
+void write_state_json(std::FILE* out, int frame, bool quit) {
+  std::fprintf(out, "{\"frame\": %d, \"quit\": %s, ", frame, quit ? "true" : "false");
+  write_tasks(out);
+  std::fputs(", ", out);
+  write_stage(out);
+  std::fputs(", ", out);
+  write_player(out);
+  std::fputs(", ", out);
+  write_buttons(out);
+  std::fputs(", ", out);
+  write_cursors(out);
+  std::fputs(", ", out);
+  write_windows(out);
+  std::fputs(", ", out);
+  write_actors(out);
+  std::fputs(", ", out);
+  write_zeros(out, "items", 64);
+  std::fputs(", ", out);
+  write_zeros(out, "event_flags", 100);
+  std::fputs(", ", out);
+  write_settings_and_keys(out);
+  std::fputs(", ", out);
+  write_audio(out);
+  std::fputs("}", out);
+  (void)write_sjis_string;
+}

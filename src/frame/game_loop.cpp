@@ -1,0 +1,29 @@
+#include "frame/game_loop.h"
+
+#include "frame/input.h"
+#include "frame/task_list.h"
+#include "frontend/title.h"
+#include "platform/platform.h"
+
+namespace {
+bool quitting = false;
+}
+
+void start_game() {
+  quitting = false;
+  platform::set_draw_brightness(254, 254, 254);
+  platform::clear_screen();
+  init_input();
+  reset_tasks();
+  push_task(title_task);
+}
+
+void run_frame() {
+  update_input();
+  platform::clear_screen();
+  walk_tasks();
+}
+
+void quit_game() { quitting = true; }
+
+bool quit_requested() { return quitting; }

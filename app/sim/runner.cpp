@@ -19,7 +19,10 @@ void apply_input(const Script& script, int frame) {
 
 }  // namespace
 
-bool run_sim(const SimOptions& options, std::FILE* out, SimResult* result, std::string* error) {
+bool SimSession::open(const SimOptions& options, std::string* error) {
+  options_ = &options;
+  frame_ = 0;
+  seconds_ = 0;
   if (options.start != SimStart::Title) {
     *error = "--new-game and --continue are not available in this build";
     return false;
@@ -38,56 +41,71 @@ bool run_sim(const SimOptions& options, std::FILE* out, SimResult* result, std::
   }
   platform::set_frame_pacing(false);
   platform::seed_random(options.seed);
-
-  std::FILE* trace = nullptr;
   if (!options.trace_path.empty()) {
-    trace = std::fopen(options.trace_path.c_str(), "w");
-    if (trace == nullptr) {
+    trace_ = std::fopen(options.trace_path.c_str(), "w");
+    if (trace_ == nullptr) {
       *error = "cannot write the trace file " + options.trace_path;
       platform::shut_down();
       return false;
     }
   }
-
-  apply_input(options.script, 0);
+  // Start-up sees nothing held: frame 1 is the first frame of the script.
+  std::uint8_t no_keys[256] = {};
+  platform::JoypadState resting[platform::MAX_PADS];
+  for (auto& pad : resting) pad = platform::neutral_joypad();
+  platform::set_scripted_keyboard(no_keys);
+  platform::set_scripted_pads(options.script.pad_count, resting);
   start_game();
+  frames_ = options.frames;
+  if (frames_ < 0) frames_ = options.script.frames() > 0 ? options.script.frames() : 1;
+  return true;
+}
 
-  int frames = options.frames;
-  if (frames < 0) frames = options.script.frames() > 0 ? options.script.frames() : 1;
+bool SimSession::quit() const { return quit_requested(); }
 
-  double seconds = 0;
-  int frame = 0;
-  while (frame < frames && !quit_requested()) {
-    apply_input(options.script, frame);
-    const auto t0 = std::chrono::steady_clock::now();
-    platform::begin_headless_frame();
-    run_frame();
-    platform::present();
-    platform::end_headless_frame();
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    ++frame;
-    for (const Screenshot& s : options.screenshots) {
-      if (s.frame == frame) platform::save_screenshot(s.path.c_str());
-    }
-    if (trace != nullptr) {
-      write_state_json(trace, frame, quit_requested());
-      std::fputc('\n', trace);
-    }
+bool SimSession::step() {
+  if (frame_ >= frames_ || quit_requested()) return false;
+  apply_input(options_->script, frame_);
+  const auto t0 = std::chrono::steady_clock::now();
+  platform::begin_frame_record();
+  run_frame();
+  platform::present();
+  platform::end_headless_frame();
+  seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  ++frame_;
+  for (const Screenshot& s : options_->screenshots) {
+    if (s.frame == frame_) platform::save_screenshot(s.path.c_str());
   }
-  if (trace != nullptr) std::fclose(trace);
+  if (trace_ != nullptr) {
+    write_state_json(trace_, frame_, quit_requested());
+    std::fputc('\n', trace_);
+  }
+  return true;
+}
 
-  result->frames_run = frame;
-  result->quit = quit_requested();
-  result->seconds = seconds;
+void SimSession::close() {
+  if (trace_ != nullptr) std::fclose(trace_);
+  trace_ = nullptr;
+  platform::shut_down();
+}
+
+bool run_sim(const SimOptions& options, std::FILE* out, SimResult* result, std::string* error) {
+  SimSession session;
+  if (!session.open(options, error)) return false;
+  while (session.step()) {
+  }
+  result->frames_run = session.frame();
+  result->quit = session.quit();
+  result->seconds = session.seconds_;
   if (options.print_state) {
-    write_state_json(out, frame, result->quit);
+    write_state_json(out, session.frame(), result->quit);
     std::fputc('\n', out);
   }
   if (options.bench) {
-    std::fprintf(out, "frames %d seconds %.6f frames_per_second %.1f\n", frame, seconds,
-                 seconds > 0 ? frame / seconds : 0.0);
+    std::fprintf(out, "frames %d seconds %.6f frames_per_second %.1f\n", session.frame(),
+                 session.seconds_, session.seconds_ > 0 ? session.frame() / session.seconds_ : 0.0);
   }
-  platform::shut_down();
+  session.close();
   return true;
 }
 

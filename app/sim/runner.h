@@ -36,6 +36,27 @@ struct SimResult {
   double seconds = 0;  // wall time of the frames alone
 };
 
+// A run in progress, for tests that step it frame by frame.
+class SimSession {
+ public:
+  // Starts the platform and the game as the options say (the start-up of a run).
+  bool open(const SimOptions& options, std::string* error);
+  // Runs the next frame with the script's inputs; false once the run is over.
+  bool step();
+  // Finishes the run: trace file closed, platform shut down.
+  void close();
+  int frame() const { return frame_; }
+  bool quit() const;
+
+ private:
+  const SimOptions* options_ = nullptr;
+  std::FILE* trace_ = nullptr;
+  int frame_ = 0;
+  int frames_ = 0;
+  double seconds_ = 0;
+  friend bool run_sim(const SimOptions&, std::FILE*, SimResult*, std::string*);
+};
+
 // Runs the game as the options say, writing the state and bench lines to `out`. Returns
 // false with `error` set when the run cannot start (the runner then exits with 2).
 bool run_sim(const SimOptions& options, std::FILE* out, SimResult* result, std::string* error);

@@ -5,12 +5,13 @@
 #include <sstream>
 
 #include "frame/key_config.h"
+#include "platform/backend.h"
 
 namespace {
 
 FrameInput resting_input() {
   FrameInput input{};
-  for (auto& pad : input.pads) pad = resting_pad();
+  for (auto& pad : input.pads) pad = platform::neutral_joypad();
   return input;
 }
 
@@ -62,12 +63,6 @@ bool apply_pad_input(const std::string& word, FrameInput* input, int* highest_pa
 }
 
 }  // namespace
-
-platform::JoypadState resting_pad() {
-  platform::JoypadState pad{};
-  for (auto& pov : pad.pov) pov = -1;
-  return pad;
-}
 
 int scan_code_of(const std::string& name) {
   for (const KeyName& k : KEY_NAMES) {

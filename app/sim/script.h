@@ -25,9 +25,6 @@ struct Script {
   const FrameInput& at(int frame) const;
 };
 
-// A pad at rest: axes centred, POVs centred (-1), no button down.
-platform::JoypadState resting_pad();
-
 // Parses a script. On a bad line returns false with `error` like "line 3: unknown input 'JUMP'".
 bool parse_script(const std::string& text, Script* script, std::string* error);
 

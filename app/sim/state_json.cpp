@@ -110,11 +110,11 @@ void write_audio(std::FILE* out) {
   if (music != nullptr) write_string(out, music);
   else std::fputs("null", out);
   std::fputs(", \"sounds\": [", out);
-  const char* sounds[64];
-  const int n = platform::sounds_started(sounds, 64);
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0, n = platform::recorded_sound_count(); i < n; ++i) {
+    const char* sound = platform::recorded_sound(i);
+    if (sound == nullptr) break;
     if (i > 0) std::fputs(", ", out);
-    write_string(out, sounds[i]);
+    write_string(out, sound);
   }
   std::fputs("]", out);
 }

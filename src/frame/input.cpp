@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "frame/key_config.h"
+#include "platform/backend.h"
 
 std::uint8_t key_counter[256];
 std::uint8_t button_counter[BUTTON_COUNT];
@@ -35,19 +36,13 @@ int connected_pads() {
   return n < 0 ? 0 : n > platform::MAX_PADS ? platform::MAX_PADS : n;
 }
 
-platform::JoypadState resting_pad() {
-  platform::JoypadState pad{};
-  for (auto& pov : pad.pov) pov = -1;
-  return pad;
-}
-
 void evaluate_assignments() {
   const int pads = connected_pads();
   for (int p = 0; p < pads; ++p) platform::get_joypad_state(p, &live_pads[p]);
   // A pad pulled out reads as at rest rather than frozen in its last state, so a button held
   // while its pad was unplugged does not stay held; a POV bound to angle 0 is not "pressed" by
   // a slot that never had a pad.
-  for (int p = pads; p < platform::MAX_PADS; ++p) live_pads[p] = resting_pad();
+  for (int p = pads; p < platform::MAX_PADS; ++p) live_pads[p] = platform::neutral_joypad();
   platform::get_keyboard_state(live_keys);
   button_flags = 0;
   for (int row = 0; row < KEY_ASSIGNMENT_ROWS; ++row) {
@@ -82,6 +77,9 @@ void init_input() {
   update_input();
   const int pads = connected_pads();
   for (int p = 0; p < pads; ++p) platform::get_joypad_state(p, &neutral_pads[p]);
+  // A pad plugged in later compares against a pad at rest, not against zeros (a POV of 0
+  // would read as pushed up).
+  for (int p = pads; p < platform::MAX_PADS; ++p) neutral_pads[p] = platform::neutral_joypad();
   platform::get_keyboard_state(neutral_keys);
   if (!load_key_config()) set_default_key_config();
 }

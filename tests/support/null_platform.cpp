@@ -14,10 +14,7 @@ void NullPlatformTest::SetUp() {
   root_ = mkdtemp(templ);
   std::filesystem::create_directory(root_ + "/save");
   platform::set_root(root_.c_str());
-  for (auto& pad : pads) {
-    pad = platform::JoypadState{};
-    for (auto& pov : pad.pov) pov = -1;
-  }
+  for (auto& pad : pads) pad = platform::neutral_joypad();
   hold_keys({});
   platform::set_scripted_pads(0, pads);
 }

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/platform.h"
 
 class NullPlatformTest : public ::testing::Test {

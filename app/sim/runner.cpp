@@ -5,9 +5,15 @@
 
 #include "frame/game_loop.h"
 #include "frame/settings.h"
+#include "frame/task_list.h"
+#include "frontend/title.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
 #include "sim/state_json.h"
+#include "text/sjis.h"
+#include "world/new_game.h"
+#include "world/stage_catalogue.h"
+#include "world/stage_map.h"
 
 namespace {
 
@@ -23,8 +29,8 @@ bool SimSession::open(const SimOptions& options, std::string* error) {
   options_ = &options;
   frame_ = 0;
   seconds_ = 0;
-  if (options.start != SimStart::Title) {
-    *error = "--new-game and --continue are not available in this build";
+  if (options.start == SimStart::Continue) {
+    *error = "--continue is not available in this build";
     return false;
   }
   platform::set_root(options.root.c_str());
@@ -56,6 +62,13 @@ bool SimSession::open(const SimOptions& options, std::string* error) {
   platform::set_scripted_keyboard(no_keys);
   platform::set_scripted_pads(options.script.pad_count, resting);
   start_game();
+  if (options.start == SimStart::NewGameNormal || options.start == SimStart::NewGameEasy) {
+    // As if the difficulty had just been confirmed on the title.
+    easy_mode = options.start == SimStart::NewGameEasy ? 1 : 0;
+    remove_task(title_task);
+    push_task(new_game_task);
+    if (options.stage >= 0) enter_stage(options.stage, options.at_x, options.at_y);
+  }
   frames_ = options.frames;
   if (frames_ < 0) frames_ = options.script.frames() > 0 ? options.script.frames() : 1;
   return true;
@@ -109,7 +122,24 @@ bool run_sim(const SimOptions& options, std::FILE* out, SimResult* result, std::
   return true;
 }
 
-bool dump_stage(const std::string&, int, std::FILE*, std::string* error) {
-  *error = "--dump-stage is not available in this build";
-  return false;
+bool dump_stage(const std::string& root, int n, std::FILE* out, std::string* error) {
+  platform::use_null_backends();
+  platform::set_root(root.c_str());
+  if (n < 0 || n >= STAGE_COUNT) {
+    *error = "no stage " + std::to_string(n);
+    return false;
+  }
+  load_stage(n);
+  char utf8[MAX_STAGE_WIDTH * 3 + 1];
+  for (int row = 0; row < stage_map.height; ++row) {
+    sjis_to_utf8(stage_map.rows[row], utf8, sizeof utf8);
+    std::fprintf(out, "%s\n", utf8);
+  }
+  const StageLinks& l = stage_map.links;
+  std::fprintf(out,
+               "{\"stage\":%d,\"area\":%d,\"width\":%d,\"height\":%d,\"left\":[%d,%d,%d],"
+               "\"right\":[%d,%d,%d]}\n",
+               n, current_area, stage_map.width, stage_map.height, l.left.stage, l.left.x,
+               l.left.y, l.right.stage, l.right.x, l.right.y);
+  return true;
 }

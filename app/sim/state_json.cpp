@@ -5,9 +5,12 @@
 #include "frame/settings.h"
 #include "frame/task_list.h"
 #include "frontend/title.h"
+#include "player/player.h"
 #include "platform/backend.h"
 #include "sim/task_names.h"
 #include "text/sjis.h"
+#include "world/game_scene.h"
+#include "world/new_game.h"
 #include "world/stage_map.h"
 
 namespace {
@@ -41,16 +44,20 @@ void write_tasks(std::FILE* out) {
 void write_stage(std::FILE* out) {
   std::fprintf(out, "\"stage\": %d, \"area\": %d, \"width\": %d, \"height\": %d, \"boss_defeated\": %d",
                current_stage, current_area, stage_map.width, stage_map.height, boss_defeated);
-  std::fputs(", \"camera\": [0, 0]", out);
+  std::fprintf(out, ", \"camera\": [%d, %d]", camera_x, camera_y);
 }
 
 void write_player(std::FILE* out) {
-  std::fputs(
-      "\"player\": {\"x\": 0, \"y\": 0, \"vx\": 0, \"vy\": 0, \"facing\": 0, \"mode\": 0, "
-      "\"hp\": 0, \"hp_max\": 0, \"stamina\": 0, \"stamina_max\": 0, \"invulnerable_timer\": 0, "
-      "\"attack_timer\": 0, \"guarding\": 0, \"on_ground\": 0, \"jump_timer\": 0, "
-      "\"air_jump_used\": 0, \"on_ladder\": 0}",
-      out);
+  const PlayerState& p = player;
+  std::fprintf(out,
+               "\"player\": {\"x\": %.9g, \"y\": %.9g, \"vx\": %.9g, \"vy\": %.9g, "
+               "\"facing\": %d, \"mode\": %d, \"hp\": %d, \"hp_max\": %d, \"stamina\": %d, "
+               "\"stamina_max\": %d, \"invulnerable_timer\": %d, \"attack_timer\": %d, "
+               "\"guarding\": %d, \"on_ground\": %d, \"jump_timer\": %d, "
+               "\"air_jump_used\": %d, \"on_ladder\": %d}",
+               p.x, p.y, p.vx, p.vy, p.facing, p.mode, p.hp, p.hp_max, p.stamina, p.stamina_max,
+               p.invulnerable_timer, p.attack_timer, p.guarding, p.on_ground, p.jump_timer,
+               p.air_jump_used, p.on_ladder);
 }
 
 void write_buttons(std::FILE* out) {
@@ -91,11 +98,17 @@ void write_zeros(std::FILE* out, const char* name, int count) {
   std::fputs("]", out);
 }
 
+void write_ints(std::FILE* out, const char* name, const int* values, int count) {
+  std::fprintf(out, "\"%s\": [", name);
+  for (int i = 0; i < count; ++i) std::fprintf(out, i > 0 ? ", %d" : "%d", values[i]);
+  std::fputs("]", out);
+}
+
 void write_settings_and_keys(std::FILE* out) {
   std::fprintf(out,
-               "\"easy_mode\": 0, \"settings\": {\"full_screen\": %d, \"music_volume\": %d, "
+               "\"easy_mode\": %d, \"settings\": {\"full_screen\": %d, \"music_volume\": %d, "
                "\"effect_volume\": %d}, \"keys\": [",
-               settings.full_screen, settings.music_volume, settings.effect_volume);
+               easy_mode, settings.full_screen, settings.music_volume, settings.effect_volume);
   for (int row = 0; row < KEY_ASSIGNMENT_ROWS; ++row) {
     const KeyAssignment& a = key_assignments[row];
     std::fprintf(out, "%s[%d, %d, %d, %d]", row > 0 ? ", " : "", a.PadNo, a.DirectInputType,
@@ -139,7 +152,7 @@ void write_state_json(std::FILE* out, int frame, bool quit) {
   std::fputs(", ", out);
   write_zeros(out, "items", 64);
   std::fputs(", ", out);
-  write_zeros(out, "event_flags", 100);
+  write_ints(out, "event_flags", event_flags, EVENT_FLAG_COUNT);
   std::fputs(", ", out);
   write_settings_and_keys(out);
   std::fputs(", ", out);

@@ -1,6 +1,8 @@
 #include "sim/task_names.h"
 
 #include "frontend/title.h"
+#include "world/game_scene.h"
+#include "world/new_game.h"
 
 namespace {
 
@@ -11,6 +13,8 @@ struct NamedTask {
 
 const NamedTask TASKS[] = {
     {title_task, "title_task"},
+    {new_game_task, "new_game_task"},
+    {game_scene_task, "game_scene_task"},
 };
 
 }  // namespace

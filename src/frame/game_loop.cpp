@@ -4,6 +4,7 @@
 #include "frame/task_list.h"
 #include "frontend/title.h"
 #include "platform/platform.h"
+#include "player/player.h"
 
 namespace {
 bool quitting = false;
@@ -14,6 +15,7 @@ void start_game() {
   platform::set_draw_brightness(254, 254, 254);
   platform::clear_screen();
   init_input();
+  load_player_resources();
   reset_tasks();
   push_task(title_task);
 }

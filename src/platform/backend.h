@@ -1,0 +1,240 @@
+// Setting the platform layer up: which backends serve the game's calls, and what the entry
+// points, the headless runner and the tests reach beside the game-facing calls of platform.h.
+//
+// Three kinds of backend, chosen at run time:
+// - SDL2 (morvik_sdl): a real window, or an offscreen 640x480 picture drawn by the same code;
+//   sounds through SDL2_mixer, or on a silent clock; keyboard and joypads, or scripted input.
+// - null (morvik_core): draws nothing but keeps a record of the drawing calls, plays on the
+//   silent clock, reads scripted input. Unit tests run on it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+// ---- Choosing the backends -----------------------------------------------------------
+
+enum class Video { Window, Offscreen, Null };
+enum class Audio { Device, SilentClock };
+enum class InputSource { Devices, Scripted };
+
+struct StartOptions {
+  Video video = Video::Window;
+  Audio audio = Audio::Device;
+  InputSource input = InputSource::Devices;
+  bool full_screen = false;
+  const char* title = "Morvik";
+};
+
+// In morvik_sdl. Opens what the options ask for; false when SDL cannot start (the game then
+// exits with -1). Frame pacing starts on. The root becomes the executable's folder unless
+// set_root was called before. A window seeds the random generator from the clock, as a
+// game start does; headless runs keep the seed they set.
+bool start(const StartOptions& options);
+// Releases every picture, sound and font, closes the window and SDL. The null backends
+// serve the calls afterwards.
+void shut_down();
+
+// In morvik_core. Null video, silent-clock audio and scripted input, all emptied: no
+// pictures or sounds loaded, no input held, draw state and record reset, clock at frame 0,
+// random seed 1, pacing off. Callable repeatedly; each call starts from a clean slate.
+void use_null_backends();
+
+// ---- Scripted input ------------------------------------------------------------------
+
+// What the scripted keyboard holds from now on (bytes by DirectInput scan code, 1 = down).
+void set_scripted_keyboard(const std::uint8_t keys[256]);
+// Pads 0..count-1 are connected and read as given; count is clamped to 0..MAX_PADS.
+void set_scripted_pads(int count, const JoypadState* pads);
+
+// ---- Headless clock and the sound record ----------------------------------------------
+
+// Advances the silent clock by one frame. Sounds on it are "still playing" for
+// ceil(seconds * 60) frames counted from the frame they start in.
+void end_headless_frame();
+// Frames counted by end_headless_frame since the silent clock was set up.
+std::int64_t headless_frame();
+
+// The sound record: paths (as the game gave them) of the sounds started since the last
+// begin_frame_record(), in order, handles and one-shot files alike. Only sounds that really
+// started are listed: an invalid handle or a missing file starts nothing. The runner calls
+// begin_frame_record() at the top of each frame and reads the record after it. Up to
+// SOUND_RECORD_CAPACITY paths are kept; later ones are counted but not listed.
+constexpr int SOUND_RECORD_CAPACITY = 64;
+void begin_frame_record();
+int recorded_sound_count();
+const char* recorded_sound(int index);  // nullptr outside 0..count-1 or past the capacity
+// The looping track now playing (its path as the game gave it), or nullptr.
+const char* current_music();
+
+// How long a sound file lasts, for the silent clock: in sample frames at `rate` per second.
+// readable false when the file cannot be decoded.
+struct SoundLength {
+  bool readable;
+  std::int64_t samples;
+  int rate;
+};
+using SoundLengthProbe = SoundLength (*)(const char* full_path);
+// morvik_sdl installs a decoder here when it starts; without one, a file that opens is
+// readable with length 0 (never "still playing").
+void set_sound_length_probe(SoundLengthProbe probe);
+
+// ---- Window, frame and picture -------------------------------------------------------
+
+// The 640x480 picture as the window shows it after the last present, as PNG. Offscreen and
+// Window only: false for null video or when the file cannot be written.
+bool save_screenshot(const char* png_path);
+// Off: present() returns at once (the runner's back-to-back frames).
+void set_frame_pacing(bool on);
+// As if the player closed the window: process_messages() returns false from now on.
+void request_window_close();
+
+// ---- The draw state and the null video's record --------------------------------------
+
+struct DrawState {
+  int bright_r, bright_g, bright_b;
+  BlendMode blend;
+  int blend_param;
+  Color background;
+  int font_size;
+};
+const DrawState& draw_state();
+
+enum class PictureKind { Plain, Mirrored, Rotated };
+
+struct DrawnPicture {
+  PictureKind kind;
+  int handle;
+  int x, y;  // top-left, or the centre for Rotated
+  double scale, angle;
+  bool transparent, mirrored;
+};
+
+struct DrawnBox {
+  int left, top, right, bottom;
+  Color color;
+  bool filled;
+};
+
+struct DrawnLine {
+  int x1, y1, x2, y2;
+  Color color;
+};
+
+constexpr int DRAWN_TEXT_BYTES = 256;
+struct DrawnText {
+  int x, y;
+  Color color;
+  int font_size;
+  char sjis[DRAWN_TEXT_BYTES];  // cut at a whole character when longer
+};
+
+// The last KEEP entries of one kind of call; newest(0) is the latest.
+template <typename T, int KEEP>
+struct RecentCalls {
+  T entries[KEEP];
+  int total;  // calls since the last reset, also those no longer kept
+
+  int kept() const { return total < KEEP ? total : KEEP; }
+  const T* newest(int back) const {
+    if (back < 0 || back >= kept()) return nullptr;
+    return &entries[(total - 1 - back) % KEEP];
+  }
+  void add(const T& e) { entries[total++ % KEEP] = e; }
+};
+
+constexpr int DRAW_RECORD_KEEP = 64;
+struct DrawRecord {
+  int clears;
+  int presents;
+  int skipped_pictures;  // draws of an invalid handle: they drew nothing
+  RecentCalls<DrawnPicture, DRAW_RECORD_KEEP> pictures;
+  RecentCalls<DrawnBox, DRAW_RECORD_KEEP> boxes;
+  RecentCalls<DrawnLine, DRAW_RECORD_KEEP> lines;
+  RecentCalls<DrawnText, DRAW_RECORD_KEEP> texts;
+};
+// What the null video was asked to draw since the last reset.
+const DrawRecord& draw_record();
+void reset_draw_record();
+
+// ---- Devices: one implementation per backend -----------------------------------------
+//
+// The calls of platform.h land here after the shared checks (argument ranges, root-relative
+// paths). Paths handed to devices are full paths; `name` is the path as the game gave it.
+
+struct CellGrid {
+  int count, across, down, cell_w, cell_h;
+};
+
+class VideoDevice {
+ public:
+  virtual ~VideoDevice() = default;
+  virtual bool process_messages() = 0;
+  virtual void clear_screen(Color background) = 0;
+  virtual void present() = 0;
+  virtual void wait_ms(int ms) = 0;
+  virtual void set_frame_pacing(bool on) = 0;
+  virtual void request_close() = 0;
+  virtual int load_picture(const char* full_path) = 0;
+  // Fills handles[0..grid.count); false and all invalid when the file cannot be read.
+  virtual bool load_divided_picture(const char* full_path, const CellGrid& grid, int* handles) = 0;
+  virtual void delete_picture(int handle) = 0;
+  virtual void draw_picture(const DrawnPicture& call, const DrawState& state) = 0;
+  virtual void draw_box(const DrawnBox& call, const DrawState& state) = 0;
+  virtual void draw_line(const DrawnLine& call, const DrawState& state) = 0;
+  virtual void draw_text(int x, int y, const char* sjis, Color color, const DrawState& state) = 0;
+  virtual bool save_screenshot(const char* png_path) = 0;
+  // Frees everything the device holds; it may be installed again afterwards.
+  virtual void release() = 0;
+};
+
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+  virtual int load_sound(const char* full_path, const char* name, int buffers) = 0;
+  virtual void delete_sound(int handle) = 0;
+  virtual void set_sound_volume(int handle, int volume) = 0;
+  // True when the sound started (the handle was valid).
+  virtual bool play_sound(int handle) = 0;
+  virtual bool sound_playing(int handle) = 0;
+  virtual const char* sound_name(int handle) = 0;
+  virtual bool play_sound_file(const char* full_path) = 0;
+  virtual bool sound_file_playing() = 0;
+  // True when the track started; the previous one stops either way.
+  virtual bool play_music(const char* full_path) = 0;
+  virtual void set_music_volume(int volume) = 0;
+  virtual void stop_music() = 0;
+  virtual void end_headless_frame() = 0;
+  virtual std::int64_t headless_frame() = 0;
+  virtual void release() = 0;
+};
+
+class InputDevice {
+ public:
+  virtual ~InputDevice() = default;
+  virtual void get_keyboard_state(std::uint8_t keys[256]) = 0;
+  virtual int joypad_count() = 0;
+  virtual void get_joypad_state(int slot, JoypadState* state) = 0;
+  virtual void release() = 0;
+};
+
+// Installs the devices that serve the game's calls from now on, releasing the ones they
+// replace. A nullptr keeps the null device of that kind.
+void install_devices(VideoDevice* video, AudioDevice* audio, InputDevice* input);
+// Resets the draw state, the sound record and the current track to their start values.
+void reset_front_state();
+// ---- Files under the root -------------------------------------------------------------
+
+constexpr int MAX_PATH_BYTES = 4096;
+// root/relative into out; an absolute path stays as it is. False for nullptr, an empty path
+// or one that does not fit.
+bool resolve_path(const char* relative, char* out, int cap);
+// True once set_root has been called.
+bool root_was_set();
+
+// A pad at rest: axes 0, POVs centred (-1), no button.
+JoypadState neutral_joypad();
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+// The video of unit tests and of headless runs that need no pixels: it checks handles as the
+// real one does and keeps a record of what it was asked to draw.
+#pragma once
+
+#include "platform/backend.h"
+#include "platform/null/frame_pacer.h"
+#include "platform/null/handle_table.h"
+
+namespace platform {
+
+class NullVideo final : public VideoDevice {
+ public:
+  bool process_messages() override { return !closed_; }
+  void clear_screen(Color background) override;
+  void present() override;
+  void wait_ms(int) override {}
+  void set_frame_pacing(bool on) override;
+  void request_close() override { closed_ = true; }
+  int load_picture(const char* full_path) override;
+  bool load_divided_picture(const char* full_path, const CellGrid& grid, int* handles) override;
+  void delete_picture(int handle) override { pictures_.remove(handle); }
+  void draw_picture(const DrawnPicture& call, const DrawState& state) override;
+  void draw_box(const DrawnBox& call, const DrawState& state) override;
+  void draw_line(const DrawnLine& call, const DrawState& state) override;
+  void draw_text(int x, int y, const char* sjis, Color color, const DrawState& state) override;
+  bool save_screenshot(const char*) override { return false; }
+  void release() override;
+
+ private:
+  struct Picture {
+    bool cell;
+  };
+  HandleTable<Picture, 12> pictures_;
+  bool closed_ = false;
+  bool pacing_ = false;
+  FramePacer pacer_;
+};
+
+NullVideo& null_video();
+
+}  // namespace platform

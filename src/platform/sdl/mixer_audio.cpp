@@ -1,0 +1,180 @@
+#include "platform/sdl/mixer_audio.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+constexpr int FILE_CHANNEL = 0;
+constexpr int CHANNELS = 64;
+
+}  // namespace
+
+int mixer_volume(int volume) {
+  const int v = volume < 0 ? 0 : volume > 255 ? 255 : volume;
+  return (v * MIX_MAX_VOLUME + 127) / 255;
+}
+
+bool open_mixer(bool dummy_device) {
+  for (int attempt = dummy_device ? 1 : 0; attempt < 2; ++attempt) {
+    if (attempt == 1) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) continue;
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+      Mix_AllocateChannels(CHANNELS);
+      Mix_ReserveChannels(FILE_CHANNEL + 1);
+      return true;
+    }
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  return false;
+}
+
+void close_mixer() {
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SoundLength probe_sound_length(const char* full_path) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_Chunk* chunk = Mix_LoadWAV(full_path);
+  if (!chunk) return SoundLength{false, 0, 0};
+  SoundLength length{true, 0, 0};
+  if (Mix_QuerySpec(&rate, &format, &channels) != 0 && rate > 0 && channels > 0) {
+    const int frame_bytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    if (frame_bytes > 0) length = SoundLength{true, chunk->alen / frame_bytes, rate};
+  }
+  Mix_FreeChunk(chunk);
+  return length;
+}
+
+MixerAudio& mixer_audio() {
+  static MixerAudio audio;
+  return audio;
+}
+
+void MixerAudio::pause_all(bool active) {
+  if (active) {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  } else {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  }
+}
+
+bool MixerAudio::buffer_playing(const Sound& s, int b) const {
+  const int ch = s.channel[b];
+  // The channel may have finished and gone on to another sound since.
+  return ch >= 0 && Mix_Playing(ch) && Mix_GetChunk(ch) == s.chunk;
+}
+
+int MixerAudio::load_sound(const char* full_path, const char* name, int buffers) {
+  Mix_Chunk* chunk = Mix_LoadWAV(full_path);
+  if (!chunk) return INVALID_HANDLE;
+  Sound s{};
+  s.chunk = chunk;
+  std::snprintf(s.name, sizeof s.name, "%s", name);
+  s.buffers = buffers < 1 ? 1 : buffers > MAX_BUFFERS ? MAX_BUFFERS : buffers;
+  for (int& ch : s.channel) ch = -1;
+  const int handle = sounds_.add(s);
+  if (handle == INVALID_HANDLE) Mix_FreeChunk(chunk);
+  return handle;
+}
+
+void MixerAudio::delete_sound(int handle) {
+  Sound* s = sounds_.get(handle);
+  if (!s) return;
+  Mix_FreeChunk(s->chunk);  // halts its channels first
+  sounds_.remove(handle);
+}
+
+void MixerAudio::set_sound_volume(int handle, int volume) {
+  if (Sound* s = sounds_.get(handle)) Mix_VolumeChunk(s->chunk, mixer_volume(volume));
+}
+
+bool MixerAudio::play_sound(int handle) {
+  Sound* s = sounds_.get(handle);
+  if (!s) return false;
+  // A free buffer if there is one; when all are busy the one started longest ago restarts.
+  int pick = -1;
+  for (int b = 0; b < s->buffers && pick < 0; ++b) {
+    if (!buffer_playing(*s, b)) pick = b;
+  }
+  if (pick < 0) {
+    pick = 0;
+    for (int b = 1; b < s->buffers; ++b) {
+      if (s->started[b] < s->started[pick]) pick = b;
+    }
+    Mix_HaltChannel(s->channel[pick]);
+  }
+  const int ch = Mix_PlayChannel(-1, s->chunk, 0);
+  s->channel[pick] = ch;
+  s->started[pick] = ++plays_;
+  return ch >= 0;
+}
+
+bool MixerAudio::sound_playing(int handle) {
+  const Sound* s = sounds_.get(handle);
+  if (!s) return false;
+  for (int b = 0; b < s->buffers; ++b) {
+    if (buffer_playing(*s, b)) return true;
+  }
+  return false;
+}
+
+const char* MixerAudio::sound_name(int handle) {
+  const Sound* s = sounds_.get(handle);
+  return s ? s->name : nullptr;
+}
+
+bool MixerAudio::play_sound_file(const char* full_path) {
+  Mix_HaltChannel(FILE_CHANNEL);
+  if (file_chunk_) Mix_FreeChunk(file_chunk_);
+  file_chunk_ = full_path ? Mix_LoadWAV(full_path) : nullptr;
+  if (!file_chunk_) return false;
+  return Mix_PlayChannel(FILE_CHANNEL, file_chunk_, 0) >= 0;
+}
+
+bool MixerAudio::sound_file_playing() {
+  return file_chunk_ && Mix_Playing(FILE_CHANNEL) && Mix_GetChunk(FILE_CHANNEL) == file_chunk_;
+}
+
+bool MixerAudio::play_music(const char* full_path) {
+  stop_music();
+  music_ = Mix_LoadMUS(full_path);
+  if (!music_) return false;
+  if (Mix_PlayMusic(music_, -1) != 0) {
+    stop_music();
+    return false;
+  }
+  return true;
+}
+
+void MixerAudio::set_music_volume(int volume) {
+  Mix_VolumeMusic(mixer_volume(volume));
+}
+
+void MixerAudio::stop_music() {
+  if (!music_) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(music_);
+  music_ = nullptr;
+}
+
+void MixerAudio::release() {
+  stop_music();
+  Mix_HaltChannel(-1);
+  if (file_chunk_) Mix_FreeChunk(file_chunk_);
+  file_chunk_ = nullptr;
+  sounds_.clear([](Sound& s) { Mix_FreeChunk(s.chunk); });
+  plays_ = 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,459 @@
+#include "platform/sdl/sdl_video.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "platform/sdl/device_input.h"
+
+namespace platform {
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+constexpr std::int64_t MS = 1000000;
+
+// An opaque copy (alpha ignored) and a keyed copy (pure black, or a pixel the file itself
+// leaves see-through, is transparent) of a 32-bit ARGB picture.
+void split_opaque_and_keyed(SDL_Surface* opaque, SDL_Surface* keyed) {
+  for (int y = 0; y < opaque->h; ++y) {
+    auto* o = reinterpret_cast<Uint32*>(static_cast<Uint8*>(opaque->pixels) + y * opaque->pitch);
+    auto* k = reinterpret_cast<Uint32*>(static_cast<Uint8*>(keyed->pixels) + y * keyed->pitch);
+    for (int x = 0; x < opaque->w; ++x) {
+      const Uint32 p = o[x];
+      const bool clear = (p & 0x00FFFFFFu) == 0 || (p >> 24) == 0;
+      o[x] = p | 0xFF000000u;
+      k[x] = clear ? 0 : (p | 0xFF000000u);
+    }
+  }
+}
+
+SDL_Texture* make_texture(SDL_Renderer* renderer, SDL_Surface* surface) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+  if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  return t;
+}
+
+void apply_picture_state(SDL_Texture* t, bool transparent, const DrawState& s) {
+  SDL_SetTextureColorMod(t, static_cast<Uint8>(s.bright_r), static_cast<Uint8>(s.bright_g),
+                         static_cast<Uint8>(s.bright_b));
+  switch (s.blend) {
+    case BlendMode::None:
+      SDL_SetTextureBlendMode(t, transparent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+      SDL_SetTextureAlphaMod(t, 255);
+      break;
+    case BlendMode::Alpha:
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureAlphaMod(t, static_cast<Uint8>(s.blend_param));
+      break;
+    case BlendMode::Add:
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_ADD);
+      SDL_SetTextureAlphaMod(t, static_cast<Uint8>(s.blend_param));
+      break;
+  }
+}
+
+void apply_draw_state(SDL_Renderer* r, Color c, const DrawState& s) {
+  Uint8 alpha = 255;
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  if (s.blend == BlendMode::Alpha) {
+    mode = SDL_BLENDMODE_BLEND;
+    alpha = static_cast<Uint8>(s.blend_param);
+  } else if (s.blend == BlendMode::Add) {
+    mode = SDL_BLENDMODE_ADD;
+    alpha = static_cast<Uint8>(s.blend_param);
+  }
+  SDL_SetRenderDrawBlendMode(r, mode);
+  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, alpha);
+}
+
+}  // namespace
+
+SDL_Rect letterbox(int w, int h) {
+  if (w <= 0 || h <= 0) return SDL_Rect{0, 0, 0, 0};
+  // Compare w/640 with h/480 without rounding: the narrower side decides the scale.
+  int out_w = w, out_h = h;
+  if (static_cast<long long>(w) * SCREEN_HEIGHT > static_cast<long long>(h) * SCREEN_WIDTH) {
+    out_w = static_cast<int>(static_cast<long long>(h) * SCREEN_WIDTH / SCREEN_HEIGHT);
+  } else {
+    out_h = static_cast<int>(static_cast<long long>(w) * SCREEN_HEIGHT / SCREEN_WIDTH);
+  }
+  return SDL_Rect{(w - out_w) / 2, (h - out_h) / 2, out_w, out_h};
+}
+
+SdlVideo& sdl_video() {
+  static SdlVideo video;
+  return video;
+}
+
+bool SdlVideo::open(const StartOptions& options) {
+  offscreen_ = options.video == Video::Offscreen;
+  quit_ = false;
+  active_ = true;
+  pacing_ = true;
+  if (offscreen_) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, SCREEN_WIDTH, SCREEN_HEIGHT, 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  } else {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.full_screen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options.title ? options.title : "", SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH, SCREEN_HEIGHT, flags);
+    if (window_) {
+      SDL_SetWindowMinimumSize(window_, SCREEN_WIDTH / 4, SCREEN_HEIGHT / 4);
+      renderer_ =
+          SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+      if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+      SDL_ShowCursor(options.full_screen ? SDL_DISABLE : SDL_ENABLE);
+    }
+  }
+  if (renderer_) {
+    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                SCREEN_WIDTH, SCREEN_HEIGHT);
+    shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               SCREEN_WIDTH, SCREEN_HEIGHT);
+  }
+  if (!canvas_ || !shown_) {
+    release();
+    return false;
+  }
+  SDL_SetTextureScaleMode(shown_, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureBlendMode(shown_, SDL_BLENDMODE_NONE);
+  SDL_Texture* const targets[] = {shown_, canvas_};
+  for (SDL_Texture* t : targets) {
+    SDL_SetRenderTarget(renderer_, t);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  text_.open(renderer_);
+  choose_vsync();
+  return true;
+}
+
+// ---- Messages and pacing ---------------------------------------------------------------
+
+void SdlVideo::handle_event(const SDL_Event& event) {
+  device_input().handle_event(event);
+  switch (event.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          active_ = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          active_ = false;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          if (!active_) show_in_window();
+          break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+          choose_vsync();
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          quit_ = true;
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_KEYDOWN: {
+      const SDL_Keysym& k = event.key.keysym;
+      const bool enter = k.scancode == SDL_SCANCODE_RETURN || k.scancode == SDL_SCANCODE_KP_ENTER;
+      if (window_ && !event.key.repeat &&
+          (k.scancode == SDL_SCANCODE_F11 || (enter && (k.mod & KMOD_ALT)))) {
+        toggle_full_screen();
+        device_input().hide_until_released(k.scancode);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+bool SdlVideo::process_messages() {
+  SDL_Event event;
+  while (!quit_ && SDL_PollEvent(&event)) handle_event(event);
+  if (!active_ && !quit_) {
+    // An inactive game stands still: no step runs until the player comes back, and the
+    // sounds and music wait with it.
+    if (activity_hook_) activity_hook_(false);
+    while (!active_ && !quit_) {
+      if (SDL_WaitEventTimeout(&event, 200)) handle_event(event);
+    }
+    if (activity_hook_) activity_hook_(true);
+    pacer_.reset();
+    last_present_ = 0;
+  }
+  return !quit_;
+}
+
+void SdlVideo::wait_ms(int ms) {
+  if (offscreen_) return;  // headless: waits take no time
+  const std::int64_t until = monotonic_nanos() + ms * MS;
+  SDL_Event event;
+  while (!quit_) {
+    while (!quit_ && SDL_PollEvent(&event)) handle_event(event);
+    const std::int64_t left = until - monotonic_nanos();
+    if (left <= 0) break;
+    SDL_Delay(static_cast<Uint32>(left > 5 * MS ? 5 : (left + MS - 1) / MS));
+  }
+}
+
+void SdlVideo::set_frame_pacing(bool on) {
+  pacing_ = on;
+  choose_vsync();
+}
+
+// Vsync paces exactly only on a 60 Hz display. Anywhere else, and where vsync turns out not
+// to hold presents to about 1/60 s, the deadline timer paces instead.
+void SdlVideo::choose_vsync() {
+  bool want = false;
+  if (window_ && pacing_) {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) {
+      want = mode.refresh_rate == 59 || mode.refresh_rate == 60;
+    }
+  }
+  vsync_ = false;
+  if (window_) vsync_ = SDL_RenderSetVSync(renderer_, want ? 1 : 0) == 0 && want;
+  pacer_.reset();
+  last_present_ = 0;
+  checked_frames_ = 0;
+  off_beat_frames_ = 0;
+}
+
+void SdlVideo::pace() {
+  if (!pacing_) return;
+  if (!vsync_) {
+    pacer_.wait_for_next_frame();
+    return;
+  }
+  constexpr int CHECK_FRAMES = 120;
+  const std::int64_t now = monotonic_nanos();
+  if (last_present_ != 0) {
+    const std::int64_t interval = now - last_present_;
+    if (interval < 12 * MS || interval > 25 * MS) ++off_beat_frames_;
+    if (++checked_frames_ == CHECK_FRAMES) {
+      if (off_beat_frames_ > CHECK_FRAMES / 2) {
+        SDL_RenderSetVSync(renderer_, 0);
+        vsync_ = false;
+        pacer_.reset();
+      }
+      checked_frames_ = 0;
+      off_beat_frames_ = 0;
+    }
+  }
+  last_present_ = now;
+}
+
+void SdlVideo::toggle_full_screen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
+  pacer_.reset();
+}
+
+// ---- Frame -------------------------------------------------------------------------------
+
+void SdlVideo::clear_screen(Color background) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlVideo::show_in_window() {
+  if (!window_) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const SDL_Rect dst = letterbox(w, h);
+  SDL_RenderCopy(renderer_, shown_, nullptr, &dst);
+  SDL_RenderPresent(renderer_);
+  SDL_SetRenderTarget(renderer_, canvas_);
+}
+
+void SdlVideo::present() {
+  SDL_SetRenderTarget(renderer_, shown_);
+  SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, canvas_);
+  show_in_window();
+  pace();
+}
+
+bool SdlVideo::save_screenshot(const char* png_path) {
+  SDL_Surface* shot =
+      SDL_CreateRGBSurfaceWithFormat(0, SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) return false;
+  SDL_SetRenderTarget(renderer_, shown_);
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                         shot->pitch) == 0;
+  SDL_SetRenderTarget(renderer_, canvas_);
+  bool saved = false;
+  if (read) {
+    for (int y = 0; y < shot->h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + y * shot->pitch);
+      for (int x = 0; x < shot->w; ++x) row[x] |= 0xFF000000u;
+    }
+    saved = IMG_SavePNG(shot, png_path) == 0;
+  }
+  SDL_FreeSurface(shot);
+  return saved;
+}
+
+// ---- Pictures ----------------------------------------------------------------------------
+
+int SdlVideo::load_sheet(const char* full_path, int* w, int* h) {
+  int index = -1;
+  for (int i = 0; i < MAX_SHEETS && index < 0; ++i) {
+    if (!sheets_[i].opaque) index = i;
+  }
+  if (index < 0) return -1;
+  SDL_Surface* loaded = IMG_Load(full_path);
+  if (!loaded) return -1;
+  SDL_Surface* opaque = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!opaque) return -1;
+  SDL_Surface* keyed = SDL_DuplicateSurface(opaque);
+  Sheet sheet{nullptr, nullptr, 0};
+  if (keyed) {
+    split_opaque_and_keyed(opaque, keyed);
+    sheet.opaque = make_texture(renderer_, opaque);
+    sheet.keyed = make_texture(renderer_, keyed);
+  }
+  *w = opaque->w;
+  *h = opaque->h;
+  SDL_FreeSurface(opaque);
+  SDL_FreeSurface(keyed);
+  if (!sheet.opaque || !sheet.keyed) {
+    if (sheet.opaque) SDL_DestroyTexture(sheet.opaque);
+    if (sheet.keyed) SDL_DestroyTexture(sheet.keyed);
+    return -1;
+  }
+  sheets_[index] = sheet;
+  return index;
+}
+
+void SdlVideo::unref_sheet(int sheet) {
+  Sheet& s = sheets_[sheet];
+  if (--s.refs > 0) return;
+  SDL_DestroyTexture(s.opaque);
+  SDL_DestroyTexture(s.keyed);
+  s = Sheet{};
+}
+
+int SdlVideo::load_picture(const char* full_path) {
+  int w = 0, h = 0;
+  const int sheet = load_sheet(full_path, &w, &h);
+  if (sheet < 0) return INVALID_HANDLE;
+  sheets_[sheet].refs = 1;
+  const int handle = pictures_.add(Picture{sheet, SDL_Rect{0, 0, w, h}});
+  if (handle == INVALID_HANDLE) unref_sheet(sheet);
+  return handle;
+}
+
+bool SdlVideo::load_divided_picture(const char* full_path, const CellGrid& grid, int* handles) {
+  for (int i = 0; i < grid.count; ++i) handles[i] = INVALID_HANDLE;
+  int w = 0, h = 0;
+  const int sheet = load_sheet(full_path, &w, &h);
+  if (sheet < 0) return false;
+  sheets_[sheet].refs = 1;  // held while the cells are made
+  for (int i = 0; i < grid.count; ++i) {
+    const SDL_Rect cell{(i % grid.across) * grid.cell_w, (i / grid.across) * grid.cell_h,
+                        grid.cell_w, grid.cell_h};
+    handles[i] = pictures_.add(Picture{sheet, cell});
+    if (handles[i] == INVALID_HANDLE) {
+      for (int k = 0; k < i; ++k) delete_picture(handles[k]);
+      for (int k = 0; k < grid.count; ++k) handles[k] = INVALID_HANDLE;
+      unref_sheet(sheet);
+      return false;
+    }
+    ++sheets_[sheet].refs;
+  }
+  unref_sheet(sheet);
+  return true;
+}
+
+void SdlVideo::delete_picture(int handle) {
+  Picture* p = pictures_.get(handle);
+  if (!p) return;
+  const int sheet = p->sheet;
+  pictures_.remove(handle);
+  unref_sheet(sheet);
+}
+
+// ---- Drawing -----------------------------------------------------------------------------
+
+void SdlVideo::draw_picture(const DrawnPicture& call, const DrawState& state) {
+  const Picture* p = pictures_.get(call.handle);
+  if (!p) return;
+  const Sheet& sheet = sheets_[p->sheet];
+  SDL_Texture* t = call.transparent ? sheet.keyed : sheet.opaque;
+  apply_picture_state(t, call.transparent, state);
+  const SDL_RendererFlip flip = call.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  if (call.kind == PictureKind::Rotated) {
+    const float w = static_cast<float>(p->source.w * call.scale);
+    const float h = static_cast<float>(p->source.h * call.scale);
+    const SDL_FRect dst{call.x - w / 2, call.y - h / 2, w, h};
+    SDL_RenderCopyExF(renderer_, t, &p->source, &dst, call.angle * 180.0 / PI, nullptr, flip);
+    return;
+  }
+  const SDL_Rect dst{call.x, call.y, p->source.w, p->source.h};
+  if (flip == SDL_FLIP_NONE)
+    SDL_RenderCopy(renderer_, t, &p->source, &dst);
+  else
+    SDL_RenderCopyEx(renderer_, t, &p->source, &dst, 0.0, nullptr, flip);
+}
+
+void SdlVideo::draw_box(const DrawnBox& call, const DrawState& state) {
+  if (call.right <= call.left || call.bottom <= call.top) return;
+  apply_draw_state(renderer_, call.color, state);
+  const SDL_Rect r{call.left, call.top, call.right - call.left, call.bottom - call.top};
+  if (call.filled)
+    SDL_RenderFillRect(renderer_, &r);
+  else
+    SDL_RenderDrawRect(renderer_, &r);
+}
+
+void SdlVideo::draw_line(const DrawnLine& call, const DrawState& state) {
+  apply_draw_state(renderer_, call.color, state);
+  SDL_RenderDrawLine(renderer_, call.x1, call.y1, call.x2, call.y2);
+}
+
+void SdlVideo::draw_text(int x, int y, const char* sjis, Color color, const DrawState& state) {
+  text_.draw(x, y, sjis, color, state);
+}
+
+void SdlVideo::release() {
+  text_.release();
+  pictures_.clear([](Picture&) {});
+  for (Sheet& s : sheets_) {
+    if (s.opaque) SDL_DestroyTexture(s.opaque);
+    if (s.keyed) SDL_DestroyTexture(s.keyed);
+    s = Sheet{};
+  }
+  if (canvas_) SDL_DestroyTexture(canvas_);
+  if (shown_) SDL_DestroyTexture(shown_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+  canvas_ = shown_ = nullptr;
+  renderer_ = nullptr;
+  surface_ = nullptr;
+  window_ = nullptr;
+  activity_hook_ = nullptr;
+  vsync_ = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+// Window and drawing on SDL2. Everything is drawn into a 640x480 canvas; present() keeps a copy
+// of it as the shown picture, which the window scales up with black bars (nearest neighbour,
+// aspect kept) and which screenshots save. Offscreen runs draw the same way with SDL's software
+// renderer and no window at all.
+#pragma once
+
+#include <SDL_render.h>
+#include <SDL_video.h>
+
+#include "platform/backend.h"
+#include "platform/null/frame_pacer.h"
+#include "platform/null/handle_table.h"
+#include "platform/sdl/text_renderer.h"
+
+namespace platform {
+
+// The rectangle the 640x480 picture fills in an output of w x h: as large as fits with its
+// aspect kept, centred.
+SDL_Rect letterbox(int w, int h);
+
+class SdlVideo final : public VideoDevice {
+ public:
+  // Window or Offscreen. False when the window or the renderer cannot be made.
+  bool open(const StartOptions& options);
+  // Called with false when the window goes inactive (the game stops) and true when it is back.
+  void set_activity_hook(void (*hook)(bool active)) { activity_hook_ = hook; }
+
+  bool process_messages() override;
+  void clear_screen(Color background) override;
+  void present() override;
+  void wait_ms(int ms) override;
+  void set_frame_pacing(bool on) override;
+  void request_close() override { quit_ = true; }
+  int load_picture(const char* full_path) override;
+  bool load_divided_picture(const char* full_path, const CellGrid& grid, int* handles) override;
+  void delete_picture(int handle) override;
+  void draw_picture(const DrawnPicture& call, const DrawState& state) override;
+  void draw_box(const DrawnBox& call, const DrawState& state) override;
+  void draw_line(const DrawnLine& call, const DrawState& state) override;
+  void draw_text(int x, int y, const char* sjis, Color color, const DrawState& state) override;
+  bool save_screenshot(const char* png_path) override;
+  void release() override;
+
+ private:
+  static constexpr int MAX_SHEETS = 1024;
+
+  // One loaded file: a plain texture, and one where pure black is see-through.
+  struct Sheet {
+    SDL_Texture* opaque;
+    SDL_Texture* keyed;
+    int refs;
+  };
+  struct Picture {
+    int sheet;
+    SDL_Rect source;
+  };
+
+  int load_sheet(const char* full_path, int* w, int* h);
+  void unref_sheet(int sheet);
+  void handle_event(const SDL_Event& event);
+  void show_in_window();
+  void toggle_full_screen();
+  void choose_vsync();
+  void pace();
+  void set_active(bool active);
+
+  bool offscreen_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* canvas_ = nullptr;
+  SDL_Texture* shown_ = nullptr;
+  Sheet sheets_[MAX_SHEETS] = {};
+  HandleTable<Picture, 12> pictures_;
+  TextRenderer text_;
+
+  bool quit_ = false;
+  bool active_ = true;
+  bool pacing_ = true;
+  bool vsync_ = false;
+  FramePacer pacer_;
+  std::int64_t last_present_ = 0;
+  int checked_frames_ = 0;
+  int off_beat_frames_ = 0;
+  void (*activity_hook_)(bool) = nullptr;
+};
+
+SdlVideo& sdl_video();
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+// Bringing the SDL backends up and down.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <ctime>
+
+#include "platform/backend.h"
+#include "platform/null/null_video.h"
+#include "platform/null/silent_clock_audio.h"
+#include "platform/sdl/device_input.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/sdl_video.h"
+
+namespace platform {
+
+namespace {
+
+bool started = false;
+bool ttf_open = false;
+bool mixer_open = false;
+
+}  // namespace
+
+bool start(const StartOptions& options) {
+  shut_down();
+  if (!root_was_set()) {
+    if (char* base = SDL_GetBasePath()) {
+      set_root(base);
+      SDL_free(base);
+    }
+  }
+  const bool window = options.video == Video::Window;
+  // Headless runs leave Ctrl+C to the shell; a window turns it into a close.
+  if (!window) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  Uint32 subsystems = SDL_INIT_EVENTS;
+  if (window) subsystems |= SDL_INIT_VIDEO;
+  if (options.input == InputSource::Devices) subsystems |= SDL_INIT_JOYSTICK;
+  if (SDL_Init(subsystems) != 0) return false;
+  started = true;
+
+  VideoDevice* video = nullptr;
+  if (options.video != Video::Null) {
+    ttf_open = TTF_Init() == 0;
+    if (!sdl_video().open(options)) {
+      shut_down();
+      return false;
+    }
+    sdl_video().set_activity_hook(options.audio == Audio::Device ? MixerAudio::pause_all : nullptr);
+    video = &sdl_video();
+  }
+
+  AudioDevice* audio = nullptr;
+  mixer_open = open_mixer(options.audio == Audio::SilentClock);
+  if (options.audio == Audio::Device) {
+    if (mixer_open) audio = &mixer_audio();
+  } else if (mixer_open) {
+    set_sound_length_probe(probe_sound_length);
+  }
+  if (!audio) {
+    // The silent clock starts at frame 0 with no sounds loaded.
+    silent_clock_audio().release();
+  }
+
+  InputDevice* input = nullptr;
+  if (options.input == InputSource::Devices) {
+    device_input().open();
+    input = &device_input();
+  }
+
+  install_devices(video, audio, input);
+  if (!video) null_video().release();
+  reset_draw_record();
+  reset_front_state();
+  set_frame_pacing(true);
+  if (window) seed_random(static_cast<std::uint32_t>(std::time(nullptr)));
+  return true;
+}
+
+void shut_down() {
+  if (!started) return;
+  install_devices(nullptr, nullptr, nullptr);
+  set_sound_length_probe(nullptr);
+  silent_clock_audio().release();
+  if (mixer_open) close_mixer();
+  if (ttf_open) TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+  reset_front_state();
+  mixer_open = ttf_open = started = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,165 @@
+#include "world/game_scene.h"
+
+#include <algorithm>
+
+#include "frame/game_loop.h"
+#include "frame/input.h"
+#include "frame/task_list.h"
+#include "frontend/title.h"
+#include "platform/platform.h"
+#include "player/collision.h"
+#include "player/player.h"
+#include "player/player_drawing.h"
+#include "player/terrain_shapes.h"
+#include "world/stage_map.h"
+#include "world/tile_drawing.h"
+
+int camera_x = 0;
+int camera_y = 0;
+
+namespace {
+
+constexpr int SCREEN_COLUMNS = platform::SCREEN_WIDTH / TILE_SIZE;
+constexpr int SCREEN_ROWS = platform::SCREEN_HEIGHT / TILE_SIZE;
+
+// The dead zone: the camera moves only when the hero leaves it.
+constexpr float DEAD_ZONE_LEFT = 250.0f;
+constexpr float DEAD_ZONE_RIGHT = 390.0f;
+constexpr float DEAD_ZONE_TOP = 200.0f;
+constexpr float DEAD_ZONE_BOTTOM = 280.0f;
+
+// Stamina comes back at 2 a frame; the shield costs 4 a frame, so it can be held only so long.
+constexpr int STAMINA_REGENERATION = 2;
+constexpr int SLOW_MOTION_WAIT_MS = 500;
+
+// Everything that moves, in the order the rules between them need: the enemies read the hero's
+// attack boxes of the last frame before he replaces them; the terrain and the triggers are taken
+// where he stands before he moves.
+void update_world() {
+  if (key_counter[KEY_S] != 0) {
+    player.vx = 0.0f;
+    player.vy = 0.0f;
+  }
+  if (key_counter[KEY_W] != 0) platform::wait_ms(SLOW_MOTION_WAIT_MS);
+
+  // Item button: consumed with dir_counter, the menu sound plays and item_menu_task opens over
+  // the scene (lands with the inventory).
+
+  // Hit points at 0: this task is removed and game_over_task pushed; the rest of this frame
+  // still runs (lands with game over).
+
+  clear_obstacles(player_collision_set);
+  player.stamina = std::min(std::max(player.stamina, 0) + STAMINA_REGENERATION, player.stamina_max);
+
+  // Enemies and bosses move and attack here (update_enemies), then the characters test whether
+  // the hero talks to them (check_npc_talk) and the gimmicks move (update_gimmicks).
+
+  // Only a ladder touched in this frame's trigger pass keeps the hero on it.
+  player.on_ladder = 0;
+  build_terrain_shapes(player_collision_set, player.x, player.y, player.vx, player.vy);
+
+  // Tile triggers act on the hero here, from the same position and speed
+  // (run_tile_triggers: ladders, spikes, signs, save points, doors and chests).
+
+  update_player();
+
+  // Shots fly here (update_shots).
+
+  // Edge tests, left first, then right with x read again: with a left neighbour and x < 32
+  // left_edge_task is pushed, with a right neighbour and x > width x 32 - 32 right_edge_task
+  // (lands with the stage changes). A full task list drops the push and the test fires again
+  // next frame.
+}
+
+// Back to front; the frame loop has already cleared the screen to the stage's sky.
+void draw_world() {
+  // draw_debris and draw_gimmicks: behind the terrain.
+  draw_tiles();
+  // draw_enemies (enemies and bosses) and draw_npcs: in front of the terrain, behind the hero.
+  draw_player();
+  // draw_shots: in front of the hero.
+  draw_hp_bar();
+  draw_stamina_bar();
+}
+
+// Works also while a window or menu lies over the scene: it clears the whole task list.
+void return_to_title() {
+  remove_task(game_scene_task);
+  reset_tasks();
+  // The message queue empties, the message windows reload their pictures and their text sound
+  // (data/se/bosu08.wav at the effect volume minus 100), and the choice window closes here
+  // (reset_message_queue, load_message_resources, close_choice_window).
+  push_task(title_task);
+  player.mode = PLAYER_MODE_NORMAL;
+  // The enemies of the current stage are scanned again here (scan_enemies).
+  platform::stop_music();
+}
+
+}  // namespace
+
+void clamp_player_to_world() {
+  const float right = static_cast<float>(stage_map.width * TILE_SIZE);
+  const float bottom = static_cast<float>(stage_map.height * TILE_SIZE);
+  const auto stop = [] {
+    player.vx = 0.0f;
+    player.vy = 0.0f;
+  };
+  if (player.x < 0.0f) {
+    player.x = 0.0f;
+    stop();
+  }
+  if (player.x > right) {
+    player.x = right;
+    stop();
+  }
+  if (player.y < 0.0f) {
+    player.y = 0.0f;
+    stop();
+  }
+  if (player.y > bottom) {
+    player.y = bottom;
+    stop();
+  }
+}
+
+void update_camera() {
+  if (player.x - static_cast<float>(camera_x) < DEAD_ZONE_LEFT) {
+    camera_x = static_cast<int>(player.x - DEAD_ZONE_LEFT);
+  }
+  if (player.x - static_cast<float>(camera_x) > DEAD_ZONE_RIGHT) {
+    camera_x = static_cast<int>(player.x - DEAD_ZONE_RIGHT);
+  }
+  if (player.y - static_cast<float>(camera_y) < DEAD_ZONE_TOP) {
+    camera_y = static_cast<int>(player.y - DEAD_ZONE_TOP);
+  }
+  if (player.y - static_cast<float>(camera_y) > DEAD_ZONE_BOTTOM) {
+    camera_y = static_cast<int>(player.y - DEAD_ZONE_BOTTOM);
+  }
+
+  camera_x = std::min(std::max(camera_x, 0), (stage_map.width - SCREEN_COLUMNS) * TILE_SIZE);
+  camera_y = std::min(std::max(camera_y, 0), (stage_map.height - SCREEN_ROWS) * TILE_SIZE);
+
+  // A stage smaller than the screen shows the sky on both sides of it.
+  if (stage_map.width < SCREEN_COLUMNS) {
+    camera_x = -((SCREEN_COLUMNS - stage_map.width) * TILE_SIZE / 2);
+  }
+  if (stage_map.height < SCREEN_ROWS) {
+    camera_y = -((SCREEN_ROWS - stage_map.height) * TILE_SIZE / 2);
+  }
+}
+
+void game_scene_task(int phase) {
+  if (phase == Start) return;
+  if (phase == Top) {
+    // Only the first frame of the press quits; nothing is saved.
+    if (key_counter[KEY_ESCAPE] == 1) {
+      quit_game();
+      return;
+    }
+    update_world();
+  }
+  clamp_player_to_world();
+  update_camera();
+  draw_world();
+  if (key_counter[KEY_T] != 0) return_to_title();
+}

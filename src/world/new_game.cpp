@@ -1,0 +1,71 @@
+#include "world/new_game.h"
+
+#include "frame/resources.h"
+#include "frame/settings.h"
+#include "frame/task_list.h"
+#include "platform/platform.h"
+#include "player/player.h"
+#include "world/game_scene.h"
+#include "world/stage_catalogue.h"
+#include "world/stage_map.h"
+#include "world/tile_drawing.h"
+
+std::uint8_t easy_mode = 0;
+int event_flags[EVENT_FLAG_COUNT] = {};
+
+int gameover_picture = platform::INVALID_HANDLE;
+int character_sheet[CHARACTER_SHEET_CELLS] = {platform::INVALID_HANDLE, platform::INVALID_HANDLE,
+                                              platform::INVALID_HANDLE};
+
+namespace {
+
+void load_character_sheet() {
+  reload_divided_picture(character_sheet, "data/image/char2.bmp", CHARACTER_SHEET_CELLS,
+                         CHARACTER_SHEET_CELLS, 1, TILE_SIZE, 2 * TILE_SIZE);
+}
+
+}  // namespace
+
+void reset_actors() {
+  // The actor tables are emptied and refilled from the new map here, in this order:
+  // init_enemies, init_npcs, init_shots, scan_enemies, scan_npcs, init_gimmicks, scan_gimmicks.
+}
+
+void enter_stage(int stage, float x, float y) {
+  player.x = x;
+  player.y = y;
+  load_stage(stage);
+  reset_actors();
+}
+
+void new_game_task(int) {
+  player.hp = player.hp_max = easy_mode != 0 ? EASY_START_HP : NORMAL_START_HP;
+  player.stamina = player.stamina_max = START_STAMINA;
+  player.x = NEW_GAME_X;
+  player.y = NEW_GAME_Y;
+  player.facing = FACING_RIGHT;
+  reload_picture(gameover_picture, "data/image/gameover.bmp");
+  camera_x = 0;
+  camera_y = 0;
+  for (int& flag : event_flags) flag = 0;
+  platform::set_background_color(STAGE_BACKGROUND_R, STAGE_BACKGROUND_G, STAGE_BACKGROUND_B);
+
+  // The inventory is emptied and the message queue and windows made ready here
+  // (init_inventory, reset_message_queue, load_message_resources).
+
+  current_stage = 0;
+  load_stage(0);
+  player.on_ladder = 0;
+  load_tile_sheets();
+  load_character_sheet();
+
+  // The actor tables start afresh as after any stage change; the set-up's own order of the
+  // empties and scans differs only between tables that do not read each other.
+  reset_actors();
+
+  push_task(game_scene_task);
+  remove_task(new_game_task);
+  player.invulnerable_timer = 0;
+  platform::play_music(NORMAL_MUSIC);
+  platform::set_music_volume(settings.music_volume);
+}

@@ -1,0 +1,36 @@
+// Setting up play: a new game from the start of stage 0, and entering a stage the way a stage
+// change does.
+#pragma once
+
+#include <cstdint>
+
+// The difficulty chosen for this game (0 normal, 1 easy) and the 100 flags of what stays done
+// (chests, trades, the treasure): the parts of the save record that the world reads. They live
+// here until the save record does.
+constexpr int EVENT_FLAG_COUNT = 100;
+extern std::uint8_t easy_mode;
+extern int event_flags[EVENT_FLAG_COUNT];
+
+constexpr int NORMAL_START_HP = 300;
+constexpr int EASY_START_HP = 1000;
+constexpr int START_STAMINA = 300;
+// Where a new game puts the hero: near the left edge of stage 0, standing, facing right.
+constexpr float NEW_GAME_X = 100.0f;
+constexpr float NEW_GAME_Y = 778.0f;
+
+// Pictures the game's set-ups load for the whole game: the game-over overlay and the three
+// characters' sheet (32x64 cells, side by side).
+constexpr int CHARACTER_SHEET_CELLS = 3;
+extern int gameover_picture;
+extern int character_sheet[CHARACTER_SHEET_CELLS];
+
+// One-shot task: whatever the phase, sets up a new game in the difficulty of easy_mode, pushes
+// the game scene and removes itself. Pushed once the difficulty is chosen.
+void new_game_task(int phase);
+
+// Builds stage n, puts the hero at (x, y) and spawns the stage's actors afresh, as a stage
+// change does halfway through.
+void enter_stage(int stage, float x, float y);
+
+// Empties the actor tables and spawns the actors of the stage just built from its map.
+void reset_actors();

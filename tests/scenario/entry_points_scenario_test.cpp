@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "player/player.h"
+#include "support/entry_points.h"
+#include "support/sim_fixture.h"
+
+namespace {
+
+using EntryPointScenario = SimTest;
+
+// The hero arriving anywhere, with the real controller and terrain, stands still on the ground
+// for a second: no fall, no slide, no push out of a wall.
+TEST_F(EntryPointScenario, EveryEntryPointHoldsTheHeroStill) {
+  int checked = 0;
+  for (const Entry& entry : all_entry_points()) {
+    if (!stage_is_designed(entry.stage)) continue;
+    SCOPED_TRACE("stage " + std::to_string(entry.stage) + " from " + entry.from);
+    SimOptions options;
+    options.start = SimStart::NewGameNormal;
+    options.stage = entry.stage;
+    options.at_x = static_cast<float>(entry.x);
+    options.at_y = static_cast<float>(entry.y);
+    options.frames = 60;
+    run("", options);
+    EXPECT_EQ(player.on_ground, 1);
+    EXPECT_EQ(player.x, static_cast<float>(entry.x));
+    EXPECT_LE(std::fabs(player.y - static_cast<float>(entry.y)), 1.0f);
+    EXPECT_EQ(player.hp, player.hp_max);
+    ++checked;
+  }
+  EXPECT_GT(checked, 10);
+}
+
+TEST_F(EntryPointScenario, ANewGameStartsAtTheFootOfStageZero) {
+  SimOptions options;
+  options.start = SimStart::NewGameNormal;
+  options.frames = 1;
+  options.print_state = true;
+  const std::string state = run("", options);
+  for (const char* expected :
+       {"\"tasks\": [\"game_scene_task\"]", "\"stage\": 0", "\"camera\": [0, 480]",
+        "\"x\": 100, \"y\": 778", "\"hp\": 300, \"hp_max\": 300, \"stamina\": 300",
+        "\"on_ground\": 1", "\"music\": \"data/bgm/BGM074-100119-urarakanahirusagari-wav.wav\""}) {
+    EXPECT_NE(state.find(expected), std::string::npos) << expected;
+  }
+  options.start = SimStart::NewGameEasy;
+  run("", options);
+  EXPECT_EQ(player.hp_max, 1000);
+}
+
+}  // namespace

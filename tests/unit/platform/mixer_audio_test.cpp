@@ -1,0 +1,132 @@
+#include "platform/sdl/mixer_audio.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/backend.h"
+#include "platform/platform.h"
+#include "platform_fixtures.h"
+
+namespace {
+
+using platform_test::ScratchDir;
+
+TEST(MixerVolume, GameVolumeMapsOntoTheMixersRange) {
+  struct Case {
+    int game, mixer;
+  };
+  const Case cases[] = {{0, 0}, {1, 1}, {128, 64}, {254, 127}, {255, 128}, {-5, 0}, {999, 128}};
+  for (const Case& c : cases) EXPECT_EQ(platform::mixer_volume(c.game), c.mixer) << c.game;
+}
+
+// The mixer on SDL's dummy device: it plays in real time and nobody hears it.
+class Mixer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::set_root(dir.path().c_str());
+    platform::StartOptions options;
+    options.video = platform::Video::Null;
+    options.audio = platform::Audio::Device;
+    options.input = platform::InputSource::Scripted;
+    ASSERT_TRUE(platform::start(options)) << SDL_GetError();
+    platform_test::write_wav(dir / "long.wav", 44100 * 5);
+    platform_test::write_wav(dir / "blip.wav", 441);
+  }
+  void TearDown() override {
+    platform::shut_down();
+    platform::use_null_backends();
+  }
+  static int channels_playing() {
+    int n = 0;
+    for (int ch = 1; ch < Mix_AllocateChannels(-1); ++ch) n += Mix_Playing(ch) != 0;
+    return n;
+  }
+  ScratchDir dir;
+};
+
+TEST_F(Mixer, SoundOverlapsItselfUpToItsBuffers) {
+  struct Case {
+    int buffers, plays, heard;
+  };
+  const Case cases[] = {{3, 2, 2}, {3, 5, 3}, {1, 4, 1}};
+  for (const Case& c : cases) {
+    const int h = platform::load_sound("long.wav", c.buffers);
+    ASSERT_NE(h, platform::INVALID_HANDLE);
+    for (int i = 0; i < c.plays; ++i) platform::play_sound(h);
+    EXPECT_TRUE(platform::sound_playing(h));
+    EXPECT_EQ(channels_playing(), c.heard) << c.buffers << " buffers, " << c.plays << " plays";
+    platform::delete_sound(h);
+    EXPECT_EQ(channels_playing(), 0) << "deleting a sound stops it";
+  }
+}
+
+TEST_F(Mixer, ShortSoundStopsPlaying) {
+  const int h = platform::load_sound("blip.wav", 3);
+  platform::play_sound(h);
+  for (int waited = 0; platform::sound_playing(h) && waited < 2000; waited += 10) SDL_Delay(10);
+  EXPECT_FALSE(platform::sound_playing(h));
+}
+
+TEST_F(Mixer, MissingFilesPlayNothing) {
+  EXPECT_EQ(platform::load_sound("missing.wav", 3), platform::INVALID_HANDLE);
+  platform::play_sound_file("long.wav");
+  EXPECT_TRUE(platform::sound_file_playing());
+  platform::play_sound_file("missing.wav");  // the previous file is let go all the same
+  EXPECT_FALSE(platform::sound_file_playing());
+  platform::play_music("long.wav");
+  EXPECT_TRUE(Mix_PlayingMusic());
+  platform::play_music("missing.wav");
+  EXPECT_FALSE(Mix_PlayingMusic());
+  EXPECT_EQ(platform::current_music(), nullptr);
+  EXPECT_EQ(platform::recorded_sound_count(), 1);
+}
+
+TEST_F(Mixer, OneShotFileAndMusicKeepToTheirOwnChannels) {
+  const int h = platform::load_sound("long.wav", 3);
+  for (int i = 0; i < 70; ++i) platform::play_sound(h);  // more plays than channels
+  platform::play_sound_file("long.wav");
+  EXPECT_TRUE(platform::sound_file_playing());
+  platform::set_music_volume(128);
+  platform::play_music("long.wav");
+  EXPECT_STREQ(platform::current_music(), "long.wav");
+  EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+  platform::MixerAudio::pause_all(false);
+  EXPECT_TRUE(Mix_PausedMusic());
+  platform::MixerAudio::pause_all(true);
+  EXPECT_FALSE(Mix_PausedMusic());
+  platform::stop_music();
+  EXPECT_FALSE(Mix_PlayingMusic());
+  EXPECT_EQ(platform::current_music(), nullptr);
+}
+
+// The runner's set-up: the mixer decodes the file once for its length, the clock does the rest.
+TEST(SilentClockLengths, DecodedFromTheFileItself) {
+  ScratchDir dir;
+  platform::set_root(dir.path().c_str());
+  platform::StartOptions options;
+  options.video = platform::Video::Null;
+  options.audio = platform::Audio::SilentClock;
+  options.input = platform::InputSource::Scripted;
+  ASSERT_TRUE(platform::start(options)) << SDL_GetError();
+  platform_test::write_wav(dir / "half.wav", 22050, 44100);
+  platform_test::write_wav(dir / "odd.wav", 8001, 8000);
+  const int half = platform::load_sound("half.wav", 3);
+  const int odd = platform::load_sound("odd.wav", 3);
+  platform::play_sound(half);
+  platform::play_sound(odd);
+  int half_frames = 0, odd_frames = 0;
+  for (int f = 0; f < 100; ++f) {
+    half_frames += platform::sound_playing(half);
+    odd_frames += platform::sound_playing(odd);
+    platform::end_headless_frame();
+  }
+  EXPECT_EQ(half_frames, 30);
+  EXPECT_EQ(odd_frames, 61);  // a second and a sample, at any mixing rate
+  platform::shut_down();
+  platform::use_null_backends();
+}
+
+}  // namespace

@@ -34,6 +34,8 @@ bool SimSession::open(const SimOptions& options, std::string* error) {
     return false;
   }
   platform::set_root(options.root.c_str());
+  // What a fresh process starts with, for runs made one after another in one process.
+  easy_mode = 0;
   load_settings();
   platform::StartOptions start{};
   start.video = options.screenshots.empty() ? platform::Video::Null : platform::Video::Offscreen;

@@ -4,6 +4,7 @@
 #include "frame/key_config.h"
 #include "frame/settings.h"
 #include "frame/task_list.h"
+#include "frontend/difficulty.h"
 #include "frontend/title.h"
 #include "player/player.h"
 #include "platform/backend.h"
@@ -73,10 +74,10 @@ void write_buttons(std::FILE* out) {
 
 void write_cursors(std::FILE* out) {
   std::fprintf(out,
-               "\"cursors\": {\"title\": %d, \"options\": 0, \"difficulty\": 0, "
+               "\"cursors\": {\"title\": %d, \"options\": 0, \"difficulty\": %d, "
                "\"key_config_entry\": %d, \"item_column\": 0, \"item_row\": 0, "
                "\"item_action\": 0}",
-               title_cursor, key_config_entry);
+               title_cursor, difficulty_cursor, key_config_entry);
 }
 
 void write_windows(std::FILE* out) {

@@ -1,5 +1,6 @@
 #include "sim/task_names.h"
 
+#include "frontend/difficulty.h"
 #include "frontend/title.h"
 #include "world/game_scene.h"
 #include "world/new_game.h"
@@ -13,6 +14,7 @@ struct NamedTask {
 
 const NamedTask TASKS[] = {
     {title_task, "title_task"},
+    {difficulty_task, "difficulty_task"},
     {new_game_task, "new_game_task"},
     {game_scene_task, "game_scene_task"},
 };

@@ -4,6 +4,7 @@
 #include "frame/input.h"
 #include "frame/resources.h"
 #include "frame/task_list.h"
+#include "frontend/difficulty.h"
 #include "frontend/menu_art.h"
 #include "platform/platform.h"
 #include "text/sjis.h"
@@ -31,9 +32,14 @@ void draw_title() {
 void confirm() {
   switch (title_cursor) {
     case NewGame:
+      platform::play_sound(decision_sound);
+      consume(DecideJump);
+      title_cursor = 0;
+      push_task(difficulty_task);
+      break;
     case Continue:
     case Options:
-      // The difficulty select, the continued game and the options menu open from here.
+      // The continued game and the options menu open from here.
       break;
     case Quit:
       platform::play_sound(decision_sound);

@@ -81,6 +81,33 @@ TEST_F(TitleScenario, CancelDoesNothingOnTheTitle) {
   EXPECT_EQ(title_cursor, 1);
 }
 
+TEST_F(TitleScenario, NewGameThroughTheDifficultyBox) {
+  SimOptions options;
+  options.trace_path = trace();
+  // Confirm はじめから, go down to EasyMode (up-left counts as a vertical move), confirm.
+  run("1 Z\n1\n1 UP LEFT\n1\n1 Z\n1\n", options);
+  const std::vector<std::string> lines = trace_lines();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_NE(lines[0].find("\"tasks\": [\"title_task\", \"difficulty_task\"]"), std::string::npos);
+  EXPECT_EQ(json_int(lines[2], "difficulty"), 1);
+  EXPECT_NE(lines[2].find("data/se/cursor1.mp3"), std::string::npos);
+  EXPECT_EQ(json_int(lines[2], "title"), 0);  // the title menu does not react under the box
+  EXPECT_NE(lines[4].find("\"tasks\": [\"game_scene_task\"]"), std::string::npos) << lines[4];
+  EXPECT_EQ(json_int(lines[5], "hp_max"), 1000);
+  EXPECT_EQ(json_int(lines[5], "easy_mode"), 1);
+}
+
+TEST_F(TitleScenario, CancelClosesTheDifficultyBox) {
+  SimOptions options;
+  options.trace_path = trace();
+  run("1 Z\n1\n1 DOWN\n1\n1 X\n1\n", options);
+  const std::vector<std::string> lines = trace_lines();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_NE(lines[5].find("\"tasks\": [\"title_task\"]"), std::string::npos);
+  EXPECT_EQ(json_int(lines[5], "difficulty"), 0);
+  EXPECT_EQ(json_int(lines[5], "easy_mode"), 0);
+}
+
 TEST(SimScript, BadLinesAreNamed) {
   struct Case {
     const char* text;

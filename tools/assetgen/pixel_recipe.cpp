@@ -200,14 +200,14 @@ class Recipe {
     return region_.contains(x, y) && image_.inside(x, y) && image_.opaque(x, y);
   }
 
-  void outline(char c, bool diagonal) {
+  void outline(char c) {
     std::uint32_t argb = colour(c);
     std::vector<std::pair<int, int>> marks;
     each_pixel([&](int x, int y) {
       if (image_.opaque(x, y)) return;
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
-          if ((dx == 0 && dy == 0) || (!diagonal && dx != 0 && dy != 0)) continue;
+          if ((dx == 0) == (dy == 0)) continue;  // the four sides only
           if (opaque_in_region(x + dx, y + dy)) {
             marks.emplace_back(x, y);
             return;
@@ -372,49 +372,17 @@ class Recipe {
       each_pixel([&](int x, int y) {
         if (!inside_polygon(pts, x + 0.5, y + 0.5)) image_.set(x, y, 0u);
       });
-    } else if (cmd == "outline" || cmd == "outline8") {
-      outline(colour_char(w, 1), cmd == "outline8");
+    } else if (cmd == "outline") {
+      outline(colour_char(w, 1));
     } else if (cmd == "rim") {
       if (w.size() < 3) fail("rim C DIR [DEPTH]");
       rim(colour_char(w, 1), w[2], w.size() > 3 ? integer(w, 3) : 1);
-    } else if (cmd == "recolor") {
-      std::uint32_t from = colour(colour_char(w, 1)), to = colour(colour_char(w, 2));
-      each_pixel([&](int x, int y) {
-        if (image_.at(x, y) == from) image_.set(x, y, to);
-      });
-    } else if (cmd == "speckle") {
-      std::uint32_t c = colour(colour_char(w, 1)), on = colour(colour_char(w, 2));
-      int count = integer(w, 3);
-      std::uint32_t seed = static_cast<std::uint32_t>(integer(w, 4)) * 2654435761u + 12345u;
-      std::vector<std::pair<int, int>> candidates;
-      each_pixel([&](int x, int y) {
-        if (image_.at(x, y) == on) candidates.emplace_back(x, y);
-      });
-      for (int k = 0; k < count && !candidates.empty(); ++k) {
-        seed = seed * 1664525u + 1013904223u;
-        size_t pick = (seed >> 8) % candidates.size();
-        image_.set(candidates[pick].first, candidates[pick].second, c);
-        candidates.erase(candidates.begin() + static_cast<long>(pick));
-      }
     } else if (cmd == "copycell") {
       copy_cell(cell_rect(integer(w, 1)), region_, has("mirror"), has("flip"));
     } else if (cmd == "copycells") {
       Rect from = cell_rect(integer(w, 1));
       for (int n = integer(w, 2); n <= integer(w, 3); ++n)
         copy_cell(from, cell_rect(n), false, false);
-    } else if (cmd == "shift") {
-      int dx = integer(w, 1), dy = integer(w, 2);
-      std::vector<std::uint32_t> moved(static_cast<size_t>(region_.w) * region_.h, 0u);
-      for (int y = 0; y < region_.h; ++y)
-        for (int x = 0; x < region_.w; ++x) {
-          int sx = x - dx, sy = y - dy;
-          if (sx >= 0 && sy >= 0 && sx < region_.w && sy < region_.h)
-            moved[static_cast<size_t>(y) * region_.w + x] =
-                image_.at(region_.x + sx, region_.y + sy);
-        }
-      for (int y = 0; y < region_.h; ++y)
-        for (int x = 0; x < region_.w; ++x)
-          image_.set(region_.x + x, region_.y + y, moved[static_cast<size_t>(y) * region_.w + x]);
     } else if (cmd == "mirror") {
       copy_cell(region_, region_, true, false);
     } else if (cmd == "fill" || cmd == "clear") {

@@ -3,7 +3,8 @@
 // A recipe is a list of drawing commands, one per line, applied in order to a transparent
 // canvas. Sprites are written as character grids with a palette; terrain, frames and food are
 // built from a few filled shapes and then finished by hand with grids. Lines starting with
-// '#' are comments. Coordinates are pixels relative to the current cell (or area).
+// '#' are comments. Coordinates are pixels relative to the current cell (or area). Shapes
+// drawn in the colour '.' erase.
 //
 //   size W H                    the canvas (checked against the game's picture list)
 //   cells W H                   cell size used by `cell N` (cells run left to right, then down)
@@ -17,15 +18,12 @@
 //   poly C X Y X Y ...          filled polygon: pixels whose centre lies inside
 //   ellipse CX CY RX RY C       filled ellipse: pixels whose centre lies inside
 //   clip X Y X Y ...            erase every pixel whose centre lies outside the polygon
-//   outline C | outline8 C      paint transparent pixels beside opaque ones (4 or 8 ways)
+//   outline C                   paint transparent pixels beside opaque ones
 //   rim C DIR [DEPTH]           paint opaque pixels that have transparency DEPTH steps away
 //                               in DIR (up, down, left, right) inside the cell
-//   recolor A B                 swap colour A for B inside the cell
-//   speckle C ON COUNT SEED     turn COUNT random pixels of colour ON into C
 //   copycell N [mirror] [flip]  copy cell N into the current cell
 //   copycells N FIRST LAST      copy cell N into each of the cells FIRST..LAST
 //   mirror                      flip the current cell left to right
-//   shift DX DY                 move what the current cell holds (what leaves it is lost)
 //   fill C | clear              fill or empty the whole current cell
 #pragma once
 

@@ -79,7 +79,7 @@ double rms(const Decoded& sound, std::size_t first, std::size_t count) {
 
 std::size_t milliseconds(double ms) { return static_cast<std::size_t>(ms * RATE / 1000.0); }
 
-class GameAudio : public ::testing::TestWithParam<AudioCase> {
+class AudioFile : public ::testing::TestWithParam<AudioCase> {
  protected:
   static void SetUpTestSuite() {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -116,13 +116,13 @@ class GameAudio : public ::testing::TestWithParam<AudioCase> {
   Decoded sound_;
 };
 
-TEST_P(GameAudio, LastsAsLongAsItsMomentNeeds) {
+TEST_P(AudioFile, LastsAsLongAsItsMomentNeeds) {
   const double seconds = static_cast<double>(sound_.frames()) / RATE;
   EXPECT_GE(seconds, GetParam().min_seconds);
   EXPECT_LE(seconds, GetParam().max_seconds);
 }
 
-TEST_P(GameAudio, IsAudibleUnclippedAndCentred) {
+TEST_P(AudioFile, IsAudibleUnclippedAndCentred) {
   float peak = 0.0f;
   std::size_t pinned = 0;
   double sum[CHANNELS] = {0.0, 0.0};
@@ -142,17 +142,17 @@ TEST_P(GameAudio, IsAudibleUnclippedAndCentred) {
   }
 }
 
-class SoundEffect : public GameAudio {};
-class Tune : public GameAudio {};
+class AudioEffectFile : public AudioFile {};
+class AudioTuneFile : public AudioFile {};
 
-TEST_P(SoundEffect, StartsAndEndsWithoutAClick) {
+TEST_P(AudioEffectFile, StartsAndEndsWithoutAClick) {
   for (int c = 0; c < CHANNELS; ++c) {
     EXPECT_LT(std::fabs(sound_.at(0, c)), 0.02f);
     EXPECT_LT(std::fabs(sound_.at(sound_.frames() - 1, c)), 0.02f);
   }
 }
 
-TEST_P(Tune, LoopsWithoutAJump) {
+TEST_P(AudioTuneFile, LoopsWithoutAJump) {
   const std::size_t last = sound_.frames() - 1;
   const std::size_t near = milliseconds(10);
 
@@ -180,7 +180,7 @@ TEST_P(Tune, LoopsWithoutAJump) {
       << "level " << before << " before the loop point, " << after << " after it";
 }
 
-TEST_P(Tune, StreamsAsMusic) {
+TEST_P(AudioTuneFile, StreamsAsMusic) {
   Mix_Music* music = Mix_LoadMUS(data_path(GetParam().path).c_str());
   ASSERT_NE(music, nullptr) << Mix_GetError();
   EXPECT_EQ(Mix_GetMusicType(music), MUS_WAV);
@@ -195,9 +195,9 @@ std::string case_name(const ::testing::TestParamInfo<AudioCase>& info) {
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, GameAudio, ::testing::ValuesIn(EFFECT_CASES), case_name);
-INSTANTIATE_TEST_SUITE_P(Tunes, GameAudio, ::testing::ValuesIn(TUNE_CASES), case_name);
-INSTANTIATE_TEST_SUITE_P(Effects, SoundEffect, ::testing::ValuesIn(EFFECT_CASES), case_name);
-INSTANTIATE_TEST_SUITE_P(Tunes, Tune, ::testing::ValuesIn(TUNE_CASES), case_name);
+INSTANTIATE_TEST_SUITE_P(Effects, AudioFile, ::testing::ValuesIn(EFFECT_CASES), case_name);
+INSTANTIATE_TEST_SUITE_P(Tunes, AudioFile, ::testing::ValuesIn(TUNE_CASES), case_name);
+INSTANTIATE_TEST_SUITE_P(Effects, AudioEffectFile, ::testing::ValuesIn(EFFECT_CASES), case_name);
+INSTANTIATE_TEST_SUITE_P(Tunes, AudioTuneFile, ::testing::ValuesIn(TUNE_CASES), case_name);
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include "frontend/difficulty.h"
+
+#include "frame/input.h"
+#include "frame/resources.h"
+#include "frame/task_list.h"
+#include "frontend/menu_art.h"
+#include "frontend/title.h"
+#include "platform/platform.h"
+#include "world/new_game.h"
+
+int difficulty_cursor = 0;
+
+namespace {
+
+int cursor_sound = platform::INVALID_HANDLE;
+int decision_sound = platform::INVALID_HANDLE;
+
+bool direction_has_vertical_part() {
+  switch (dir_code) {
+    case DirUp:
+    case DirUpLeft:
+    case DirUpRight:
+    case DirDownLeft:
+    case DirDown:
+    case DirDownRight:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void draw_difficulty_box() {
+  draw_menu_box(400, 250, 630, 340);
+  platform::draw_text(460, 260, "NormalMode", platform::WHITE);
+  platform::draw_text(460, 300, "EasyMode", platform::WHITE);
+  platform::draw_picture(400, 260 + 40 * difficulty_cursor, menu_cursor_picture, true);
+}
+
+}  // namespace
+
+void difficulty_task(int phase) {
+  if (phase == Start) {
+    reload_effect_sound(cursor_sound, "data/se/cursor1.mp3");
+    reload_effect_sound(decision_sound, "data/se/decision4.mp3");
+    difficulty_cursor = 0;
+    return;
+  }
+  if (phase != Top) return;  // not drawn while covered
+
+  if ((dir_counter == 1 || dir_counter == 60) && direction_has_vertical_part()) {
+    platform::play_sound(cursor_sound);
+  }
+  difficulty_cursor -= vertical_step();
+  if (difficulty_cursor < 0) difficulty_cursor = 1;
+  if (difficulty_cursor > 1) difficulty_cursor = 0;
+  draw_difficulty_box();
+
+  if (pressed(DecideJump) || key_counter[KEY_ENTER] == 1) {
+    consume(DecideJump);
+    platform::play_sound(decision_sound);
+    easy_mode = static_cast<std::uint8_t>(difficulty_cursor);
+    remove_task(title_task);
+    remove_task(difficulty_task);
+    push_task(new_game_task);
+    return;
+  }
+  if (pressed(CancelAttack)) {
+    consume(CancelAttack);
+    difficulty_cursor = 0;
+    remove_task(difficulty_task);
+  }
+}

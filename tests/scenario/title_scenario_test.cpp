@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -143,6 +144,30 @@ TEST(SimScript, InputsAndPads) {
   EXPECT_EQ(script.at(2).pads[0].pov[1], -1);
   EXPECT_EQ(script.at(2).pads[0].buttons[3], 128);
   EXPECT_EQ(script.at(5).keys[42], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Without data/ the game still runs and draws what it has; without save/ it writes nothing.
+TEST(BareRoot, RunsWithoutDataOrSaveFolders) {
+  char templ[] = "/tmp/morvik-bare-XXXXXX";
+  const std::string root = mkdtemp(templ);
+  SimOptions options;
+  options.root = root;
+  options.frames = 5;
+  options.screenshots.push_back({5, root + "/shot.png"});
+  std::string error;
+  ASSERT_TRUE(parse_script("1 DOWN\n1\n1 Z\n1 X\n60 RIGHT\n", &options.script, &error));
+  SimResult result;
+  std::FILE* out = std::tmpfile();
+  ASSERT_TRUE(run_sim(options, out, &result, &error)) << error;
+  std::fclose(out);
+  EXPECT_EQ(result.frames_run, 5);
+  EXPECT_FALSE(std::filesystem::exists(root + "/save"));
+  EXPECT_TRUE(std::filesystem::exists(root + "/shot.png"));
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -97,7 +97,11 @@ set -u
 binary=$1
 out_dir=$2
 
-SDL_AUDIODRIVER=dummy "$binary" >"$out_dir/game.log" 2>&1 &
+# In a sanitizer build, memory errors still end the game with a failure; leaks are not
+# looked for here: the X, GL and D-Bus libraries behind a real window leave some at exit
+# that are not the game's. The unit tests look for leaks in the game's own code.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy \
+  "$binary" >"$out_dir/game.log" 2>&1 &
 game=$!
 
 fail() {

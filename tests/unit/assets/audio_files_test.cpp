@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -27,20 +28,13 @@ struct AudioCase {
 // The lengths follow each sound's moment: a typed character is a tick, the fanfare holds a
 // talk window for two to four seconds.
 const AudioCase EFFECT_CASES[] = {
-    {"se/cursor1.mp3", 0.03, 0.25},
-    {"se/decision4.mp3", 0.1, 0.8},
-    {"se/bosu08.wav", 0.01, 0.06},
-    {"se/magic-status-cure1.mp3", 0.5, 2.5},
-    {"se/menu1.mp3", 0.05, 0.4},
-    {"se/decision8.mp3", 0.15, 1.0},
-    {"se/nyu2.mp3", 0.3, 2.0},
-    {"se/muci_fan_07.mp3", 2.0, 4.0},
-    {"se/ban1.mp3", 1.0, 4.0},
-    {"se/close04.wav", 0.05, 0.3},
-    {"se/jump_close09.wav", 0.05, 0.35},
-    {"se/punch-middle2.mp3", 0.05, 0.4},
-    {"se/tackle1.mp3", 0.1, 0.6},
-    {"se/sword-clash1.mp3", 0.15, 0.8},
+    {"se/cursor1.mp3", 0.03, 0.25},      {"se/decision4.mp3", 0.1, 0.8},
+    {"se/bosu08.wav", 0.01, 0.06},       {"se/magic-status-cure1.mp3", 0.5, 2.5},
+    {"se/menu1.mp3", 0.05, 0.4},         {"se/decision8.mp3", 0.15, 1.0},
+    {"se/nyu2.mp3", 0.3, 2.0},           {"se/muci_fan_07.mp3", 2.0, 4.0},
+    {"se/ban1.mp3", 1.0, 4.0},           {"se/close04.wav", 0.05, 0.3},
+    {"se/jump_close09.wav", 0.05, 0.35}, {"se/punch-middle2.mp3", 0.05, 0.4},
+    {"se/tackle1.mp3", 0.1, 0.6},        {"se/sword-clash1.mp3", 0.15, 0.8},
     {"se/baku011.wav", 0.3, 1.5},
 };
 
@@ -52,7 +46,9 @@ const AudioCase TUNE_CASES[] = {
     {"bgm/BGM167-141031-kyounoosarai-wav.wav", 8.0, 60.0},
 };
 
-std::string data_path(const char* path) { return std::string(MORVIK_BUILD_DIR) + "/data/" + path; }
+std::string data_path(const char* path) {
+  return std::string(MORVIK_BUILD_DIR) + "/data/" + path;
+}
 
 // Interleaved stereo samples in -1..1, as the mixer holds them after loading.
 struct Decoded {
@@ -77,7 +73,9 @@ double rms(const Decoded& sound, std::size_t first, std::size_t count) {
   return std::sqrt(sum / (count * CHANNELS));
 }
 
-std::size_t milliseconds(double ms) { return static_cast<std::size_t>(ms * RATE / 1000.0); }
+std::size_t milliseconds(double ms) {
+  return static_cast<std::size_t>(ms * RATE / 1000.0);
+}
 
 class AudioFile : public ::testing::TestWithParam<AudioCase> {
  protected:
@@ -163,8 +161,8 @@ TEST_P(AudioTuneFile, LoopsWithoutAJump) {
     float largest_near = 0.0f;
     for (std::size_t f = 0; f < near; ++f) {
       largest_near = std::max(largest_near, std::fabs(sound_.at(f + 1, c) - sound_.at(f, c)));
-      largest_near = std::max(largest_near,
-                              std::fabs(sound_.at(last - f, c) - sound_.at(last - f - 1, c)));
+      largest_near =
+          std::max(largest_near, std::fabs(sound_.at(last - f, c) - sound_.at(last - f - 1, c)));
     }
     EXPECT_LE(std::fabs(sound_.at(0, c) - sound_.at(last, c)), largest_near)
         << "channel " << c << " jumps at the loop point";
@@ -191,7 +189,9 @@ std::string case_name(const ::testing::TestParamInfo<AudioCase>& info) {
   std::string name = info.param.path;
   name = name.substr(name.find('/') + 1);
   name = name.substr(0, name.find('.'));
-  std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+      '_');
   return name;
 }
 

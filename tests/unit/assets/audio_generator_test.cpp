@@ -35,8 +35,10 @@ struct Wav {
 class AudioGenerator : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("morvik_audiogen_" + std::to_string(getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '_');
+    folder_ =
+        fs::temp_directory_path() / ("morvik_audiogen_" + std::to_string(getpid()) + "_" + test);
     fs::create_directories(folder_);
   }
   void TearDown() override { fs::remove_all(folder_); }
@@ -50,8 +52,8 @@ class AudioGenerator : public ::testing::Test {
   RunResult run(const std::string& source, const std::string& output) {
     const fs::path errors = folder_ / "errors.txt";
     const std::string command = std::string("'") + MORVIK_BUILD_DIR +
-                                "/tools/assetgen/audio/morvik_audiogen' '" +
-                                source + "' '" + output + "' >/dev/null 2>'" + errors.string() + "'";
+                                "/tools/assetgen/audio/morvik_audiogen' '" + source + "' '" +
+                                output + "' >/dev/null 2>'" + errors.string() + "'";
     int status = std::system(command.c_str());
     std::stringstream text;
     text << std::ifstream(errors).rdbuf();
@@ -137,7 +139,8 @@ TEST_F(AudioGenerator, LoopingPieceIsOneLoopLongWithItsTailWrappedToTheStart) {
 
   auto loudest = [&](std::size_t first, std::size_t count) {
     int peak = 0;
-    for (std::size_t i = first * 2; i < (first + count) * 2; ++i) peak = std::max(peak, std::abs(int(wav.samples[i])));
+    for (std::size_t i = first * 2; i < (first + count) * 2; ++i)
+      peak = std::max(peak, std::abs(int(wav.samples[i])));
     return peak;
   };
   EXPECT_GT(loudest(0, 2205), 1000) << "the release does not ring on past the loop point";

@@ -21,10 +21,13 @@
 namespace {
 
 bool ends_with(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-double decibels(double level) { return level > 0.0 ? 20.0 * std::log10(level) : -999.0; }
+double decibels(double level) {
+  return level > 0.0 ? 20.0 * std::log10(level) : -999.0;
+}
 
 double rms(const std::vector<float>& samples) {
   double sum = 0.0;
@@ -67,7 +70,8 @@ int main(int argc, char** argv) {
       audiogen::StereoBuffer music = audiogen::render_song(audiogen::read_song(source));
       write(output, music);
       report(output, music.frames(), audiogen::peak_level(music),
-             std::sqrt(0.5 * (rms(music.left) * rms(music.left) + rms(music.right) * rms(music.right))));
+             std::sqrt(0.5 *
+                       (rms(music.left) * rms(music.left) + rms(music.right) * rms(music.right))));
     } else {
       throw std::runtime_error(source + ": the source must end in .sfx or .mml");
     }

@@ -58,8 +58,8 @@ class Envelope {
   double release_level_ = 0.0;
 };
 
-double oscillator(const Instrument& inst, double phase, double step, double duty,
-                  double modulation, NoiseSource& noise) {
+double oscillator(const Instrument& inst, double phase, double step, double duty, double modulation,
+                  NoiseSource& noise) {
   switch (inst.wave) {
     case Wave::Square:
       return pulse_wave(phase, step, duty);
@@ -125,13 +125,15 @@ void render_voice(const Instrument& inst, double pitch, double velocity, std::si
       double depth = inst.vibrato_depth * std::min(1.0, (t - inst.vibrato_delay) / 0.25);
       semitones += depth * std::sin(2.0 * PI * inst.vibrato_rate * (t - inst.vibrato_delay));
     }
-    const double frequency = base_frequency * (semitones != 0.0 ? semitones_to_ratio(semitones) : 1.0);
+    const double frequency =
+        base_frequency * (semitones != 0.0 ? semitones_to_ratio(semitones) : 1.0);
     double duty = inst.duty;
     if (inst.pwm_depth > 0.0) duty += inst.pwm_depth * std::sin(2.0 * PI * inst.pwm_rate * t);
     duty = std::clamp(duty, 0.05, 0.95);
     double index = 0.0;
     if (inst.wave == Wave::Fm) {
-      index = inst.fm_index_end + (inst.fm_index - inst.fm_index_end) * std::exp(-static_cast<double>(i) * fm_decay_coefficient);
+      index = inst.fm_index_end + (inst.fm_index - inst.fm_index_end) *
+                                      std::exp(-static_cast<double>(i) * fm_decay_coefficient);
     }
 
     if (filtered && i % FILTER_UPDATE == 0) {

@@ -13,7 +13,9 @@ MonoBuffer silence(double seconds) {
   return MonoBuffer(static_cast<std::size_t>(seconds_to_samples(seconds)), 0.0f);
 }
 
-double attack_ramp(double t) { return std::min(1.0, t / 0.0015); }
+double attack_ramp(double t) {
+  return std::min(1.0, t / 0.0015);
+}
 
 // A sine falling from `high` to `low` Hz: the body of kicks and toms.
 void add_swept_sine(MonoBuffer& out, double high, double low, double sweep_time, double decay,

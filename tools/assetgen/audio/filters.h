@@ -47,8 +47,8 @@ class StateVariableFilter {
 class OnePoleLowPass {
  public:
   void set(double cutoff_hz) {
-    coefficient_ = 1.0 - std::exp(-2.0 * PI * std::clamp(cutoff_hz, 1.0, SAMPLE_RATE * 0.49) /
-                                  SAMPLE_RATE);
+    coefficient_ =
+        1.0 - std::exp(-2.0 * PI * std::clamp(cutoff_hz, 1.0, SAMPLE_RATE * 0.49) / SAMPLE_RATE);
   }
   double process(double input) {
     state_ += coefficient_ * (input - state_);

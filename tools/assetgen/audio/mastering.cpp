@@ -69,8 +69,8 @@ void trim_silent_tail(MonoBuffer& samples, float threshold, std::size_t margin) 
 
 void trim_silent_tail(StereoBuffer& samples, float threshold, std::size_t margin) {
   float level = peak_level(samples) * threshold;
-  std::size_t end = std::max(last_loud_sample(samples.left, level),
-                             last_loud_sample(samples.right, level));
+  std::size_t end =
+      std::max(last_loud_sample(samples.left, level), last_loud_sample(samples.right, level));
   samples.resize(std::min(samples.frames(), end + margin));
 }
 

@@ -12,12 +12,14 @@ namespace {
 
 constexpr int MAX_PHRASE_DEPTH = 16;
 
-bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool is_name_char(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 // ---- Instruments ---------------------------------------------------------------------------
 
 std::vector<double> number_list(const std::string& value, std::size_t min_count,
-                                 std::size_t max_count, const std::string& where) {
+                                std::size_t max_count, const std::string& where) {
   std::vector<double> result;
   std::size_t start = 0;
   while (start <= value.size()) {
@@ -272,7 +274,13 @@ class TrackParser {
     bool drums = instrument_ >= 0 && song_.instruments[static_cast<std::size_t>(instrument_)].drums;
     if (drums && drum_step(c)) return;
     switch (c) {
-      case 'a': case 'b': case 'c': case 'd': case 'e': case 'f': case 'g': {
+      case 'a':
+      case 'b':
+      case 'c':
+      case 'd':
+      case 'e':
+      case 'f':
+      case 'g': {
         if (drums) fail("drum tracks play k s h o c t m i p z");
         int pitch = read_pitch(c);
         long length = read_length_with_ties();
@@ -335,9 +343,9 @@ class TrackParser {
 
   bool drum_step(char c) {
     static const std::map<char, DrumSound> DRUMS = {
-        {'k', DrumSound::Kick},   {'s', DrumSound::Snare},   {'h', DrumSound::Hat},
-        {'o', DrumSound::OpenHat}, {'c', DrumSound::Crash},  {'t', DrumSound::LowTom},
-        {'m', DrumSound::MidTom}, {'i', DrumSound::HighTom}, {'p', DrumSound::Clap},
+        {'k', DrumSound::Kick},    {'s', DrumSound::Snare},   {'h', DrumSound::Hat},
+        {'o', DrumSound::OpenHat}, {'c', DrumSound::Crash},   {'t', DrumSound::LowTom},
+        {'m', DrumSound::MidTom},  {'i', DrumSound::HighTom}, {'p', DrumSound::Clap},
         {'z', DrumSound::Shaker},
     };
     auto found = DRUMS.find(c);
@@ -429,11 +437,10 @@ Song read_song(const std::string& path) {
       song.peak = single();
       if (song.peak <= 0.0 || song.peak > 1.0) throw SourceError(where + ": peak is 0..1");
     } else if (directive == "reverb") {
-      parse_settings(words,
-                     {{"room", &song.reverb_room},
-                      {"damp", &song.reverb_damp},
-                      {"level", &song.reverb_level}},
-                     where);
+      parse_settings(
+          words,
+          {{"room", &song.reverb_room}, {"damp", &song.reverb_damp}, {"level", &song.reverb_level}},
+          where);
     } else if (directive == "echo") {
       parse_settings(words,
                      {{"beats", &song.echo_beats},
@@ -478,8 +485,8 @@ Song read_song(const std::string& path) {
       song.length = length;
     } else if (length != song.length) {
       auto bars = [](long ticks) { return std::to_string(ticks / double(TICKS_PER_BAR)); };
-      throw SourceError(where + " lasts " + bars(length) + " bars, track " +
-                        song.track_names[0] + " " + bars(song.length));
+      throw SourceError(where + " lasts " + bars(length) + " bars, track " + song.track_names[0] +
+                        " " + bars(song.length));
     }
   }
   if (song.length <= 0) throw SourceError(path + ": the piece has no length");

@@ -3,6 +3,7 @@
 #include <lame/lame.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -24,7 +25,7 @@ constexpr std::size_t LEAD_IN = SAMPLE_RATE * 8 / 1000;
 std::vector<short> to_pcm16(const std::vector<float>& samples) {
   std::vector<short> pcm(LEAD_IN + samples.size(), 0);
   std::transform(samples.begin(), samples.end(), pcm.begin() + LEAD_IN, [](float sample) {
-    return static_cast<short>(std::clamp(sample, -1.0f, 1.0f) * 32767.0f);
+    return static_cast<short>(std::lrint(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
   });
   return pcm;
 }
@@ -51,7 +52,8 @@ void encode(const std::string& path, const std::vector<float>& left,
   int size = lame_encode_buffer(lame.get(), pcm_left.data(), pcm_right.data(), frames, mp3.data(),
                                 static_cast<int>(mp3.size()));
   if (size < 0) throw std::runtime_error(path + ": libmp3lame failed to encode");
-  int flushed = lame_encode_flush(lame.get(), mp3.data() + size, static_cast<int>(mp3.size()) - size);
+  int flushed =
+      lame_encode_flush(lame.get(), mp3.data() + size, static_cast<int>(mp3.size()) - size);
   if (flushed < 0) throw std::runtime_error(path + ": libmp3lame failed to flush");
   mp3.resize(static_cast<std::size_t>(size + flushed));
 

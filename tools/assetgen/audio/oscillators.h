@@ -65,6 +65,8 @@ class NoiseSource {
   std::uint32_t state_;
 };
 
-inline double semitones_to_ratio(double semitones) { return std::exp2(semitones / 12.0); }
+inline double semitones_to_ratio(double semitones) {
+  return std::exp2(semitones / 12.0);
+}
 
 }  // namespace audiogen

@@ -24,6 +24,8 @@ struct StereoBuffer {
   }
 };
 
-inline double seconds_to_samples(double seconds) { return seconds * SAMPLE_RATE; }
+inline double seconds_to_samples(double seconds) {
+  return seconds * SAMPLE_RATE;
+}
 
 }  // namespace audiogen

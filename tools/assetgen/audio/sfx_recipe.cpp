@@ -35,8 +35,8 @@ std::vector<ArpeggioStep> parse_arpeggio(const std::string& value, const std::st
   for (const std::string& word : split_words(value)) {
     std::size_t colon = word.find(':');
     if (colon == std::string::npos) throw SourceError(where + ": arp steps are time:semitones");
-    steps.push_back({parse_number(word.substr(0, colon), where),
-                     parse_number(word.substr(colon + 1), where)});
+    steps.push_back(
+        {parse_number(word.substr(0, colon), where), parse_number(word.substr(colon + 1), where)});
     if (steps.size() > 1 && steps.back().time < steps[steps.size() - 2].time) {
       throw SourceError(where + ": arp steps must be in time order");
     }
@@ -54,8 +54,8 @@ Setter number_field(double SfxLayer::*field) {
 
 const std::map<std::string, Setter>& layer_keys() {
   static const std::map<std::string, Setter> KEYS = {
-      {"wave", [](SfxLayer& l, const std::string& v,
-                  const std::string& w) { l.wave = parse_wave(v, w); }},
+      {"wave",
+       [](SfxLayer& l, const std::string& v, const std::string& w) { l.wave = parse_wave(v, w); }},
       {"start", number_field(&SfxLayer::start)},
       {"gain", number_field(&SfxLayer::gain)},
       {"freq", number_field(&SfxLayer::frequency)},
@@ -73,8 +73,10 @@ const std::map<std::string, Setter>& layer_keys() {
       {"repeat", number_field(&SfxLayer::repeat)},
       {"duty", number_field(&SfxLayer::duty)},
       {"duty_sweep", number_field(&SfxLayer::duty_sweep)},
-      {"steps", [](SfxLayer& l, const std::string& v,
-                   const std::string& w) { l.triangle_steps = static_cast<int>(parse_number(v, w)); }},
+      {"steps",
+       [](SfxLayer& l, const std::string& v, const std::string& w) {
+         l.triangle_steps = static_cast<int>(parse_number(v, w));
+       }},
       {"fm",
        [](SfxLayer& l, const std::string& v, const std::string& w) {
          std::vector<double> n = numbers(v, 2, w);

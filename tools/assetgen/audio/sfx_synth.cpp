@@ -51,7 +51,8 @@ class Phaser {
 
 void render_layer(const SfxLayer& layer, MonoBuffer& mix) {
   const std::size_t offset = static_cast<std::size_t>(std::lround(seconds_to_samples(layer.start)));
-  const std::size_t length = static_cast<std::size_t>(std::ceil(seconds_to_samples(layer.length())));
+  const std::size_t length =
+      static_cast<std::size_t>(std::ceil(seconds_to_samples(layer.length())));
   if (mix.size() < offset + length) mix.resize(offset + length, 0.0f);
 
   NoiseSource noise(layer.seed * 2654435761u + 12345u);
@@ -67,10 +68,10 @@ void render_layer(const SfxLayer& layer, MonoBuffer& mix) {
     const double t = static_cast<double>(i) / SAMPLE_RATE;
     const double pitch_time = layer.repeat > 0.0 ? std::fmod(t, layer.repeat) : t;
     vibrato_phase += layer.vibrato_rate / SAMPLE_RATE;
-    double semitones = pitch_offset(layer, pitch_time) +
-                       layer.vibrato_depth * std::sin(2.0 * PI * vibrato_phase);
-    double frequency = std::clamp(layer.frequency * semitones_to_ratio(semitones),
-                                  layer.frequency_floor, 20000.0);
+    double semitones =
+        pitch_offset(layer, pitch_time) + layer.vibrato_depth * std::sin(2.0 * PI * vibrato_phase);
+    double frequency =
+        std::clamp(layer.frequency * semitones_to_ratio(semitones), layer.frequency_floor, 20000.0);
     double step = frequency / SAMPLE_RATE;
 
     double value = 0.0;
@@ -113,7 +114,8 @@ void render_layer(const SfxLayer& layer, MonoBuffer& mix) {
       if (layer.lowpass > 0.0) {
         lowpass.set(layer.lowpass * std::exp2(layer.lowpass_sweep * t), layer.lowpass_resonance);
       }
-      if (layer.highpass > 0.0) highpass.set(layer.highpass * std::exp2(layer.highpass_sweep * t), 0.0);
+      if (layer.highpass > 0.0)
+        highpass.set(layer.highpass * std::exp2(layer.highpass_sweep * t), 0.0);
     }
     if (layer.lowpass > 0.0) value = lowpass.process(value).low;
     if (layer.highpass > 0.0) value = highpass.process(value).high;
@@ -128,7 +130,8 @@ void add_echo(const SfxRecipe& recipe, MonoBuffer& mix) {
   if (recipe.echo_mix <= 0.0) return;
   const std::size_t delay = static_cast<std::size_t>(seconds_to_samples(recipe.echo_delay));
   // Ring until the echoes fall 60 dB below the sound.
-  double repeats = recipe.echo_feedback > 0.0 ? std::log(0.001) / std::log(recipe.echo_feedback) : 1;
+  double repeats =
+      recipe.echo_feedback > 0.0 ? std::log(0.001) / std::log(recipe.echo_feedback) : 1;
   std::size_t tail = static_cast<std::size_t>(delay * (repeats + 1));
   std::size_t dry_length = mix.size();
   mix.resize(dry_length + tail, 0.0f);

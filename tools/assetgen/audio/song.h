@@ -53,8 +53,8 @@ struct Instrument {
 };
 
 struct NoteEvent {
-  long start = 0;   // ticks from the start of the song
-  long length = 0;  // ticks the key is held
+  long start = 0;       // ticks from the start of the song
+  long length = 0;      // ticks the key is held
   double pitch = 60.0;  // MIDI note number (69 = A 440 Hz)
   DrumSound drum = DrumSound::Kick;
   double velocity = 1.0;

@@ -53,7 +53,8 @@ StereoBuffer mix_song(const Song& song) {
   const std::size_t loop_frames = tick_to_frame(song, song.length);
   const int passes = song.loop ? 2 : 1;
   const std::size_t total =
-      song.loop ? 2 * loop_frames : loop_frames + static_cast<std::size_t>(seconds_to_samples(song.tail));
+      song.loop ? 2 * loop_frames
+                : loop_frames + static_cast<std::size_t>(seconds_to_samples(song.tail));
 
   StereoBuffer mix(total);
   StereoBuffer echo_send(total);

@@ -9,7 +9,7 @@ shift
 packages=(build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev
   fonts-ipafont-gothic libmp3lame-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-apps imagemagick)
+  xvfb xauth xdotool x11-apps python3)
 
 missing=()
 for p in "${packages[@]}"; do

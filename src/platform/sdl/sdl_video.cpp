@@ -228,7 +228,8 @@ void SdlVideo::choose_vsync() {
   pacer_.reset();
   last_present_ = 0;
   checked_frames_ = 0;
-  off_beat_frames_ = 0;
+  fast_frames_ = 0;
+  slow_frames_ = 0;
 }
 
 void SdlVideo::pace() {
@@ -237,19 +238,31 @@ void SdlVideo::pace() {
     pacer_.wait_for_next_frame();
     return;
   }
-  constexpr int CHECK_FRAMES = 120;
+  // Some drivers and compositors accept vsync and then do not wait: half a second of frames
+  // coming back too fast hands pacing to the timer. A display that runs slower than it says
+  // shows as two seconds of mostly slow frames.
+  constexpr int FAST_CHECK = 30;
+  constexpr int SLOW_CHECK = 120;
   const std::int64_t now = monotonic_nanos();
   if (last_present_ != 0) {
     const std::int64_t interval = now - last_present_;
-    if (interval < 12 * MS || interval > 25 * MS) ++off_beat_frames_;
-    if (++checked_frames_ == CHECK_FRAMES) {
-      if (off_beat_frames_ > CHECK_FRAMES / 2) {
-        SDL_RenderSetVSync(renderer_, 0);
-        vsync_ = false;
-        pacer_.reset();
-      }
+    fast_frames_ += interval < 12 * MS;
+    slow_frames_ += interval > 25 * MS;
+    ++checked_frames_;
+    bool off = false;
+    if (checked_frames_ % FAST_CHECK == 0) {
+      off = fast_frames_ > FAST_CHECK / 2;
+      fast_frames_ = 0;
+    }
+    if (checked_frames_ == SLOW_CHECK) {
+      off = off || slow_frames_ > SLOW_CHECK * 3 / 4;
+      slow_frames_ = 0;
       checked_frames_ = 0;
-      off_beat_frames_ = 0;
+    }
+    if (off) {
+      SDL_RenderSetVSync(renderer_, 0);
+      vsync_ = false;
+      pacer_.reset();
     }
   }
   last_present_ = now;

@@ -81,7 +81,8 @@ class SdlVideo final : public VideoDevice {
   FramePacer pacer_;
   std::int64_t last_present_ = 0;
   int checked_frames_ = 0;
-  int off_beat_frames_ = 0;
+  int fast_frames_ = 0;
+  int slow_frames_ = 0;
   void (*activity_hook_)(bool) = nullptr;
 };
 

@@ -7,5 +7,5 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 (cd "$here/build" && ctest --output-on-failure -j2)
 
 "$here/scripts/setup.sh" "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DMORVIK_SANITIZE=ON
-(cd "$here/build-sanitize" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --output-on-failure -j2 -E smoke_window)
+(cd "$here/build-sanitize" && UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --output-on-failure -j2)

@@ -293,7 +293,7 @@ bool spend_stamina() {
   return true;
 }
 
-void load_player_resources() {
+void reset_player_motion() {
   player.mode = 0;
   player.vy = 0.0f;
   player.vx = 0.0f;
@@ -305,6 +305,10 @@ void load_player_resources() {
   player.attack_timer = 0;
   player.guarding = 0;
   player.invulnerable_timer = 0;
+}
+
+void load_player_resources() {
+  reset_player_motion();
   for (int i = 0; i < PLAYER_SOUND_COUNT; ++i)
     reload_effect_sound(player_sounds[i], SOUND_FILES[i]);
   reload_divided_picture(player_cells.data(), "data/image/char.bmp", PLAYER_CELL_COUNT, 10, 2, 32,

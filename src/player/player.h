@@ -55,6 +55,9 @@ extern std::array<int, PLAYER_SOUND_COUNT> player_sounds;
 constexpr int PLAYER_CELL_COUNT = 20;
 extern std::array<int, PLAYER_CELL_COUNT> player_cells;
 
+// Stands him still: no speed, no jump, attack or shield under way, facing left.
+void reset_player_motion();
+
 // Resets his motion state, loads his sounds (at the current effect volume) and the character
 // sheet, and gives the player collision set his box. Runs at start-up and again when the effect
 // volume changes; handles loaded before are released.

@@ -39,6 +39,8 @@ void enter_stage(int stage, float x, float y) {
 }
 
 void new_game_task(int) {
+  // A game left with T in mid-jump or mid-punch must not hand that motion to the next one.
+  reset_player_motion();
   player.hp = player.hp_max = easy_mode != 0 ? EASY_START_HP : NORMAL_START_HP;
   player.stamina = player.stamina_max = START_STAMINA;
   player.x = NEW_GAME_X;

@@ -298,6 +298,12 @@ TEST_F(NewGame, StartsOnStageZeroStandingWithFullBarsAndTheStageTheme) {
     player.stamina = 3;
     player.invulnerable_timer = 40;
     player.on_ladder = 1;
+    // ...and a game left with T in mid-jump and mid-punch.
+    player.vx = 2.0f;
+    player.vy = -4.5f;
+    player.jump_timer = 5;
+    player.attack_timer = 20;
+    player.guarding = 1;
     easy_mode = c.easy;
 
     push_task(new_game_task);
@@ -308,6 +314,11 @@ TEST_F(NewGame, StartsOnStageZeroStandingWithFullBarsAndTheStageTheme) {
     EXPECT_EQ(event_flags[99], 0);
     EXPECT_EQ(player.invulnerable_timer, 0);
     EXPECT_EQ(player.on_ladder, 0);
+    EXPECT_EQ(player.vx, 0.0f);
+    EXPECT_EQ(player.vy, 0.0f);
+    EXPECT_EQ(player.jump_timer, 0);
+    EXPECT_EQ(player.attack_timer, 0);
+    EXPECT_EQ(player.guarding, 0);
     EXPECT_STREQ(platform::current_music(), NORMAL_MUSIC);
     const platform::Color sky = platform::draw_state().background;
     EXPECT_EQ(sky.r, 70);

@@ -1,8 +1,9 @@
 // The folder of the running executable: the default root holding data/ and save/.
 #pragma once
 
-#include <string>
 #include <unistd.h>
+
+#include <string>
 
 inline std::string executable_dir() {
   char path[4096];

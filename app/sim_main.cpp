@@ -62,9 +62,12 @@ int main(int argc, char** argv) {
       options.seed = static_cast<std::uint32_t>(n);
     } else if (arg == "--new-game" && has_value) {
       const std::string mode = value();
-      if (mode == "normal") options.start = SimStart::NewGameNormal;
-      else if (mode == "easy") options.start = SimStart::NewGameEasy;
-      else return usage_error("--new-game takes normal or easy");
+      if (mode == "normal")
+        options.start = SimStart::NewGameNormal;
+      else if (mode == "easy")
+        options.start = SimStart::NewGameEasy;
+      else
+        return usage_error("--new-game takes normal or easy");
     } else if (arg == "--continue") {
       options.start = SimStart::Continue;
     } else if (arg == "--stage" && has_value) {
@@ -106,7 +109,8 @@ int main(int argc, char** argv) {
 
   std::string error;
   if (dump >= 0) {
-    if (!dump_stage(options.root, static_cast<int>(dump), stdout, &error)) return usage_error(error);
+    if (!dump_stage(options.root, static_cast<int>(dump), stdout, &error))
+      return usage_error(error);
     return 0;
   }
   if (!input_path.empty()) {

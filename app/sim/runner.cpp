@@ -76,7 +76,9 @@ bool SimSession::open(const SimOptions& options, std::string* error) {
   return true;
 }
 
-bool SimSession::quit() const { return quit_requested(); }
+bool SimSession::quit() const {
+  return quit_requested();
+}
 
 bool SimSession::step() {
   if (frame_ >= frames_ || quit_requested()) return false;
@@ -141,7 +143,7 @@ bool dump_stage(const std::string& root, int n, std::FILE* out, std::string* err
   std::fprintf(out,
                "{\"stage\":%d,\"area\":%d,\"width\":%d,\"height\":%d,\"left\":[%d,%d,%d],"
                "\"right\":[%d,%d,%d]}\n",
-               n, current_area, stage_map.width, stage_map.height, l.left.stage, l.left.x,
-               l.left.y, l.right.stage, l.right.x, l.right.y);
+               n, current_area, stage_map.width, stage_map.height, l.left.stage, l.left.x, l.left.y,
+               l.right.stage, l.right.x, l.right.y);
   return true;
 }

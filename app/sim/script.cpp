@@ -39,7 +39,8 @@ bool apply_pad_input(const std::string& word, FrameInput* input, int* highest_pa
   } else if (what.rfind("POV", 0) == 0) {
     const std::size_t eq = what.find('=');
     long n = 0, angle = 0;
-    if (eq == std::string::npos || !parse_int(what.substr(3, eq - 3), 0, platform::PAD_POVS - 1, &n) ||
+    if (eq == std::string::npos ||
+        !parse_int(what.substr(3, eq - 3), 0, platform::PAD_POVS - 1, &n) ||
         !parse_int(what.substr(eq + 1), -1, 35999, &angle)) {
       return false;
     }
@@ -50,13 +51,20 @@ bool apply_pad_input(const std::string& word, FrameInput* input, int* highest_pa
     if (side != '-' && side != '+') return false;
     const std::string axis = what.substr(0, what.size() - 1);
     const std::int32_t value = side == '-' ? -1000 : 1000;
-    if (axis == "X") pad.x = value;
-    else if (axis == "Y") pad.y = value;
-    else if (axis == "Z") pad.z = value;
-    else if (axis == "RX") pad.rx = value;
-    else if (axis == "RY") pad.ry = value;
-    else if (axis == "RZ") pad.rz = value;
-    else return false;
+    if (axis == "X")
+      pad.x = value;
+    else if (axis == "Y")
+      pad.y = value;
+    else if (axis == "Z")
+      pad.z = value;
+    else if (axis == "RX")
+      pad.rx = value;
+    else if (axis == "RY")
+      pad.ry = value;
+    else if (axis == "RZ")
+      pad.rz = value;
+    else
+      return false;
   }
   if (p > *highest_pad) *highest_pad = static_cast<int>(p);
   return true;

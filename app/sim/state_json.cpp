@@ -6,8 +6,8 @@
 #include "frame/task_list.h"
 #include "frontend/difficulty.h"
 #include "frontend/title.h"
-#include "player/player.h"
 #include "platform/backend.h"
+#include "player/player.h"
 #include "sim/task_names.h"
 #include "text/sjis.h"
 #include "world/game_scene.h"
@@ -20,9 +20,12 @@ void write_string(std::FILE* out, const char* utf8) {
   std::fputc('"', out);
   for (const char* p = utf8; *p != 0; ++p) {
     const auto c = static_cast<unsigned char>(*p);
-    if (c == '"' || c == '\\') std::fprintf(out, "\\%c", c);
-    else if (c < 0x20) std::fprintf(out, "\\u%04x", c);
-    else std::fputc(c, out);
+    if (c == '"' || c == '\\')
+      std::fprintf(out, "\\%c", c);
+    else if (c < 0x20)
+      std::fprintf(out, "\\u%04x", c);
+    else
+      std::fputc(c, out);
   }
   std::fputc('"', out);
 }
@@ -43,7 +46,8 @@ void write_tasks(std::FILE* out) {
 }
 
 void write_stage(std::FILE* out) {
-  std::fprintf(out, "\"stage\": %d, \"area\": %d, \"width\": %d, \"height\": %d, \"boss_defeated\": %d",
+  std::fprintf(out,
+               "\"stage\": %d, \"area\": %d, \"width\": %d, \"height\": %d, \"boss_defeated\": %d",
                current_stage, current_area, stage_map.width, stage_map.height, boss_defeated);
   std::fprintf(out, ", \"camera\": [%d, %d]", camera_x, camera_y);
 }
@@ -62,9 +66,8 @@ void write_player(std::FILE* out) {
 }
 
 void write_buttons(std::FILE* out) {
-  static const char* const NAMES[BUTTON_COUNT] = {"Left",         "Right",  "Up",
-                                                  "Down",         "DecideJump", "CancelAttack",
-                                                  "Shield",       "Examine", "Item"};
+  static const char* const NAMES[BUTTON_COUNT] = {
+      "Left", "Right", "Up", "Down", "DecideJump", "CancelAttack", "Shield", "Examine", "Item"};
   std::fputs("\"buttons\": {", out);
   for (int b = 0; b < BUTTON_COUNT; ++b) {
     std::fprintf(out, "%s\"%s\": %d", b > 0 ? ", " : "", NAMES[b], button_counter[b]);
@@ -121,8 +124,10 @@ void write_settings_and_keys(std::FILE* out) {
 void write_audio(std::FILE* out) {
   std::fputs("\"music\": ", out);
   const char* music = platform::current_music();
-  if (music != nullptr) write_string(out, music);
-  else std::fputs("null", out);
+  if (music != nullptr)
+    write_string(out, music);
+  else
+    std::fputs("null", out);
   std::fputs(", \"sounds\": [", out);
   for (int i = 0, n = platform::recorded_sound_count(); i < n; ++i) {
     const char* sound = platform::recorded_sound(i);

@@ -26,6 +26,10 @@ void run_frame() {
   walk_tasks();
 }
 
-void quit_game() { quitting = true; }
+void quit_game() {
+  quitting = true;
+}
 
-bool quit_requested() { return quitting; }
+bool quit_requested() {
+  return quitting;
+}

@@ -50,22 +50,30 @@ void evaluate_assignments() {
   }
 }
 
-bool bit(ButtonId b) { return (button_flags >> b) & 1u; }
+bool bit(ButtonId b) {
+  return (button_flags >> b) & 1u;
+}
 
 void advance_direction() {
   const bool l = bit(Left), r = bit(Right), u = bit(Up), d = bit(Down);
   const bool only_left = l && !r, only_right = r && !l;
   DirCode code = DirNone;
-  if (u && !d) code = only_left ? DirUpLeft : only_right ? DirUpRight : DirUp;
-  else if (d && !u) code = only_left ? DirDownLeft : only_right ? DirDownRight : DirDown;
-  else if (only_left) code = DirLeft;
-  else if (only_right) code = DirRight;
+  if (u && !d)
+    code = only_left ? DirUpLeft : only_right ? DirUpRight : DirUp;
+  else if (d && !u)
+    code = only_left ? DirDownLeft : only_right ? DirDownRight : DirDown;
+  else if (only_left)
+    code = DirLeft;
+  else if (only_right)
+    code = DirRight;
   // Turning from one direction to another keeps counting: no new press.
   dir_code = code;
   advance(dir_counter, code != DirNone);
 }
 
-bool step_fires() { return dir_counter == 1 || dir_counter == 60; }
+bool step_fires() {
+  return dir_counter == 1 || dir_counter == 60;
+}
 
 }  // namespace
 

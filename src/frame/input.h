@@ -13,7 +13,15 @@ constexpr int BUTTON_COUNT = 9;
 
 // Counter-clockwise from up.
 enum DirCode : std::uint8_t {
-  DirNone = 0, DirUp, DirUpLeft, DirLeft, DirDownLeft, DirDown, DirDownRight, DirRight, DirUpRight
+  DirNone = 0,
+  DirUp,
+  DirUpLeft,
+  DirLeft,
+  DirDownLeft,
+  DirDown,
+  DirDownRight,
+  DirRight,
+  DirUpRight
 };
 
 // DirectInput scan codes the game tests directly.
@@ -35,8 +43,12 @@ void update_input();
 int horizontal_step();
 int vertical_step();
 
-inline bool pressed(ButtonId b) { return button_counter[b] == 1; }
+inline bool pressed(ButtonId b) {
+  return button_counter[b] == 1;
+}
 inline bool pressed_or_repeated(ButtonId b) {
   return button_counter[b] == 1 || button_counter[b] == 60;
 }
-inline void consume(ButtonId b) { button_counter[b] = 2; }
+inline void consume(ButtonId b) {
+  button_counter[b] = 2;
+}

@@ -46,13 +46,17 @@ std::int32_t axis_value(const platform::JoypadState& pad, int axis) {
   return axes[axis];
 }
 
-int sign(std::int32_t v) { return v < 0 ? -1 : 1; }
+int sign(std::int32_t v) {
+  return v < 0 ? -1 : 1;
+}
 
 }  // namespace
 
 KeyAssignment key_assignments[KEY_ASSIGNMENT_ROWS];
 int key_config_entry;
 
+// Four names a line, in the order the table is searched.
+// clang-format off
 const KeyName KEY_NAMES[KEY_NAME_COUNT] = {
     {14, "BACK"}, {15, "TAB"}, {28, "ENTER"}, {42, "L SHIFT"},
     {54, "R SHIFT"}, {29, "L CONTROL"}, {157, "R CONTROL"}, {1, "ESCAPE"},
@@ -83,9 +87,11 @@ const KeyName KEY_NAMES[KEY_NAME_COUNT] = {
     {6, "5"}, {7, "6"}, {8, "7"}, {9, "8"},
     {10, "9"},
 };
+// clang-format on
 
 void set_default_key_config() {
-  for (int row = 0; row < KEY_ASSIGNMENT_ROWS; ++row) key_assignments[row] = DEFAULT_ASSIGNMENTS[row];
+  for (int row = 0; row < KEY_ASSIGNMENT_ROWS; ++row)
+    key_assignments[row] = DEFAULT_ASSIGNMENTS[row];
 }
 
 bool load_key_config() {
@@ -138,8 +144,8 @@ int assignment_value(const KeyAssignment& a) {
 }
 
 bool input_changed() {
-  const int pads = platform::joypad_count() < platform::MAX_PADS ? platform::joypad_count()
-                                                                  : platform::MAX_PADS;
+  const int pads =
+      platform::joypad_count() < platform::MAX_PADS ? platform::joypad_count() : platform::MAX_PADS;
   for (int p = 0; p < pads; ++p) {
     platform::JoypadState live{};
     platform::get_joypad_state(p, &live);
@@ -163,8 +169,8 @@ bool detect_new_input() {
   KeyAssignment& target = key_assignments[key_config_entry];
   bool found = false, axis_found = false;
   std::int32_t strongest = 0;
-  const int pads = platform::joypad_count() < platform::MAX_PADS ? platform::joypad_count()
-                                                                  : platform::MAX_PADS;
+  const int pads =
+      platform::joypad_count() < platform::MAX_PADS ? platform::joypad_count() : platform::MAX_PADS;
   for (int p = 0; p < pads; ++p) {
     platform::JoypadState live{};
     platform::get_joypad_state(p, &live);

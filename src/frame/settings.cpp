@@ -25,10 +25,9 @@ void load_settings() {
                              &settings.effect_volume};
   for (std::size_t i = 0; i < 3 && (i + 1) * 4 <= n; ++i) {
     const unsigned char* b = bytes + i * 4;
-    *fields[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) |
-                                           static_cast<std::uint32_t>(b[1]) << 8 |
-                                           static_cast<std::uint32_t>(b[2]) << 16 |
-                                           static_cast<std::uint32_t>(b[3]) << 24);
+    *fields[i] = static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+        static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24);
   }
   // A partial last field overwrites only the bytes the file has, as a raw read over the record
   // would.

@@ -33,8 +33,10 @@ void push_task(TaskCallback callback) {
   free_head = slot->next;
   slot->next = nullptr;
   slot->previous = tail;
-  if (tail != nullptr) tail->next = slot;
-  else head = slot;
+  if (tail != nullptr)
+    tail->next = slot;
+  else
+    head = slot;
   tail = slot;
   slot->callback = callback;
   // The start phase runs before the slot counts as active, so a task can push or remove
@@ -48,10 +50,14 @@ void remove_task(TaskCallback callback) {
   Task* slot = head;
   while (slot != nullptr && slot->callback != callback) slot = slot->next;
   if (slot == nullptr) return;
-  if (slot->previous != nullptr) slot->previous->next = slot->next;
-  else head = slot->next;
-  if (slot->next != nullptr) slot->next->previous = slot->previous;
-  else tail = slot->previous;
+  if (slot->previous != nullptr)
+    slot->previous->next = slot->next;
+  else
+    head = slot->next;
+  if (slot->next != nullptr)
+    slot->next->previous = slot->previous;
+  else
+    tail = slot->previous;
   slot->next = free_head;
   slot->previous = nullptr;
   slot->active = false;

@@ -25,7 +25,8 @@ int decision_sound = platform::INVALID_HANDLE;
 void draw_title() {
   platform::draw_picture(0, 0, title_picture, false);
   draw_menu_box(200, 250, 440, 420);
-  for (int i = 0; i < ITEM_COUNT; ++i) platform::draw_text(260, 260 + 40 * i, ITEMS[i], platform::WHITE);
+  for (int i = 0; i < ITEM_COUNT; ++i)
+    platform::draw_text(260, 260 + 40 * i, ITEMS[i], platform::WHITE);
   platform::draw_picture(200, 260 + 40 * title_cursor, menu_cursor_picture, true);
 }
 

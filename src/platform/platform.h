@@ -54,16 +54,16 @@ void wait_ms(int ms);
 int load_picture(const char* path);
 // Cuts a picture into count cells of cell_w x cell_h, `across` to a row, into handles[0..count).
 // Every handle is INVALID_HANDLE when the file cannot be read. Returns false then.
-bool load_divided_picture(const char* path, int count, int across, int down, int cell_w,
-                          int cell_h, int* handles);
+bool load_divided_picture(const char* path, int count, int across, int down, int cell_w, int cell_h,
+                          int* handles);
 void delete_picture(int handle);
 // Top-left at (x, y). With `transparent`, pure black pixels are not drawn.
 void draw_picture(int x, int y, int handle, bool transparent);
 // The same, mirrored left to right.
 void draw_picture_mirrored(int x, int y, int handle, bool transparent);
 // Centred on (cx, cy), scaled, rotated clockwise by `angle` radians, optionally mirrored.
-void draw_picture_rotated(int cx, int cy, double scale, double angle, int handle,
-                          bool transparent, bool mirrored = false);
+void draw_picture_rotated(int cx, int cy, double scale, double angle, int handle, bool transparent,
+                          bool mirrored = false);
 
 // ---- Primitives and draw state -------------------------------------------------------
 

@@ -7,8 +7,10 @@ char32_t decode_code(std::uint16_t code) {
   while (lo <= hi) {
     const int mid = (lo + hi) / 2;
     if (CP932_DECODE[mid].sjis == code) return CP932_DECODE[mid].unicode;
-    if (CP932_DECODE[mid].sjis < code) lo = mid + 1;
-    else hi = mid - 1;
+    if (CP932_DECODE[mid].sjis < code)
+      lo = mid + 1;
+    else
+      hi = mid - 1;
   }
   return 0xFFFD;
 }
@@ -19,13 +21,17 @@ int encode_code(char32_t cp) {
   while (lo <= hi) {
     const int mid = (lo + hi) / 2;
     if (CP932_ENCODE[mid].unicode == cp) return CP932_ENCODE[mid].sjis;
-    if (CP932_ENCODE[mid].unicode < cp) lo = mid + 1;
-    else hi = mid - 1;
+    if (CP932_ENCODE[mid].unicode < cp)
+      lo = mid + 1;
+    else
+      hi = mid - 1;
   }
   return -1;
 }
 
-std::size_t utf8_length(char32_t cp) { return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4; }
+std::size_t utf8_length(char32_t cp) {
+  return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+}
 
 void put_utf8(char32_t cp, char* out) {
   if (cp < 0x80) {

@@ -42,8 +42,10 @@ consteval std::uint16_t encode_char(char32_t cp) {
   while (lo <= hi) {
     const int mid = (lo + hi) / 2;
     if (CP932_ENCODE[mid].unicode == cp) return CP932_ENCODE[mid].sjis;
-    if (CP932_ENCODE[mid].unicode < cp) lo = mid + 1;
-    else hi = mid - 1;
+    if (CP932_ENCODE[mid].unicode < cp)
+      lo = mid + 1;
+    else
+      hi = mid - 1;
   }
   throw "a game text holds a character that Shift-JIS cannot store";
 }

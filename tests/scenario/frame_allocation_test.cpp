@@ -32,9 +32,10 @@ TEST_F(FrameAllocations, PlayAllocatesNothing) {
   options.root = root_;
   options.start = SimStart::NewGameNormal;
   std::string error;
-  ASSERT_TRUE(parse_script("120 RIGHT\n15 RIGHT Z\n10 RIGHT\n1 RIGHT Z\n40 RIGHT\n20 X\n30 DOWN\n"
-                           "200 RIGHT Z\n100 LEFT\n",
-                           &options.script, &error));
+  ASSERT_TRUE(
+      parse_script("120 RIGHT\n15 RIGHT Z\n10 RIGHT\n1 RIGHT Z\n40 RIGHT\n20 X\n30 DOWN\n"
+                   "200 RIGHT Z\n100 LEFT\n",
+                   &options.script, &error));
   SimSession session;
   ASSERT_TRUE(session.open(options, &error)) << error;
   session.step();

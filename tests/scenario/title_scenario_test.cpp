@@ -20,8 +20,9 @@ TEST_F(TitleScenario, StartsOnTheTitleWithDefaultSettings) {
   options.print_state = true;
   const std::string state = run("", options);
   EXPECT_NE(state.find("\"tasks\": [\"title_task\"]"), std::string::npos) << state;
-  EXPECT_NE(state.find("\"settings\": {\"full_screen\": 0, \"music_volume\": 0, \"effect_volume\": 255}"),
-            std::string::npos);
+  EXPECT_NE(
+      state.find("\"settings\": {\"full_screen\": 0, \"music_volume\": 0, \"effect_volume\": 255}"),
+      std::string::npos);
   EXPECT_NE(state.find("\"keys\": [[0, 8, 203, 0], [0, 8, 205, 0]"), std::string::npos);
   EXPECT_EQ(json_int(state, "frame"), 3);
   EXPECT_EQ(title_cursor, 0);
@@ -132,8 +133,9 @@ TEST(SimScript, BadLinesAreNamed) {
 TEST(SimScript, InputsAndPads) {
   Script script;
   std::string error;
-  ASSERT_TRUE(parse_script("# comment\n2 L_SHIFT NUMPAD_0 # held\n1 PAD1:X- PAD0:POV0=9000 PAD0:BUTTON3\n",
-                           &script, &error))
+  ASSERT_TRUE(
+      parse_script("# comment\n2 L_SHIFT NUMPAD_0 # held\n1 PAD1:X- PAD0:POV0=9000 PAD0:BUTTON3\n",
+                   &script, &error))
       << error;
   EXPECT_EQ(script.frames(), 3);
   EXPECT_EQ(script.pad_count, 2);

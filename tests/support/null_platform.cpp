@@ -19,7 +19,9 @@ void NullPlatformTest::SetUp() {
   platform::set_scripted_pads(0, pads);
 }
 
-void NullPlatformTest::TearDown() { std::filesystem::remove_all(root_); }
+void NullPlatformTest::TearDown() {
+  std::filesystem::remove_all(root_);
+}
 
 void NullPlatformTest::hold_keys(std::initializer_list<int> codes) {
   std::uint8_t keys[256] = {};
@@ -27,7 +29,9 @@ void NullPlatformTest::hold_keys(std::initializer_list<int> codes) {
   platform::set_scripted_keyboard(keys);
 }
 
-void NullPlatformTest::set_pads(int count) { platform::set_scripted_pads(count, pads); }
+void NullPlatformTest::set_pads(int count) {
+  platform::set_scripted_pads(count, pads);
+}
 
 void NullPlatformTest::write_file(const char* relative, const std::string& bytes) const {
   std::ofstream out(path(relative), std::ios::binary);
@@ -41,4 +45,6 @@ std::string NullPlatformTest::read_file(const char* relative) const {
   return s.str();
 }
 
-void NullPlatformTest::remove_save_folder() const { std::filesystem::remove_all(root_ + "/save"); }
+void NullPlatformTest::remove_save_folder() const {
+  std::filesystem::remove_all(root_ + "/save");
+}

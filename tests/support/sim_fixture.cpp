@@ -12,7 +12,9 @@ void SimTest::SetUp() {
   std::filesystem::create_directory_symlink(MORVIK_BUILD_DIR "/data", root_ + "/data");
 }
 
-void SimTest::TearDown() { std::filesystem::remove_all(root_); }
+void SimTest::TearDown() {
+  std::filesystem::remove_all(root_);
+}
 
 std::string SimTest::run(const std::string& script, SimOptions options) {
   options.root = root_;
@@ -23,7 +25,8 @@ std::string SimTest::run(const std::string& script, SimOptions options) {
   std::rewind(out);
   std::string printed;
   char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) printed.append(buffer, n);
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
+    printed.append(buffer, n);
   std::fclose(out);
   return printed;
 }

@@ -46,12 +46,9 @@ TEST_F(Input, DirectionCodes) {
     int vertical;
   };
   const Case cases[] = {
-      {{KEY_UP, KEY_LEFT}, DirUpLeft, -1, 1},
-      {{KEY_LEFT, KEY_RIGHT}, DirNone, 0, 0},
-      {{KEY_UP, KEY_DOWN, KEY_LEFT}, DirLeft, -1, 0},
-      {{KEY_DOWN, KEY_RIGHT}, DirDownRight, 1, -1},
-      {{KEY_UP, KEY_LEFT, KEY_RIGHT}, DirUp, 0, 1},
-      {{}, DirNone, 0, 0},
+      {{KEY_UP, KEY_LEFT}, DirUpLeft, -1, 1},         {{KEY_LEFT, KEY_RIGHT}, DirNone, 0, 0},
+      {{KEY_UP, KEY_DOWN, KEY_LEFT}, DirLeft, -1, 0}, {{KEY_DOWN, KEY_RIGHT}, DirDownRight, 1, -1},
+      {{KEY_UP, KEY_LEFT, KEY_RIGHT}, DirUp, 0, 1},   {{}, DirNone, 0, 0},
   };
   for (const Case& c : cases) {
     std::uint8_t keys[256] = {};
@@ -95,19 +92,16 @@ TEST_F(Input, PadAssignmentsAndTheirBoundsAgainstBadRows) {
     int value;
   };
   const Case cases[] = {
-      {{0, 0, -1, 0}, 1000},    // X axis to the left
-      {{0, 0, 1, 0}, 0},        // the other side of it
-      {{0, 6, 0, 9000}, 1000},  // POV 0 at 90 degrees
-      {{0, 6, 0, 0}, 0},
-      {{0, 7, 3, 0}, 1000},     // button 3
-      {{1, 7, 3, 0}, 0},        // pad 1 is not connected: at rest
-      {{16, 7, 3, 0}, 0},       // no such pad slot
-      {{-1, 7, 3, 0}, 0},
-      {{0, 7, 32, 0}, 0},       // no such button
-      {{0, 6, 4, 9000}, 0},     // no such POV
-      {{0, 8, 256, 0}, 0},      // no such scan code
-      {{0, 8, -5, 0}, 0},
-      {{0, 9, 0, 0}, 0},        // no such input type
+      {{0, 0, -1, 0}, 1000},                          // X axis to the left
+      {{0, 0, 1, 0}, 0},                              // the other side of it
+      {{0, 6, 0, 9000}, 1000},                        // POV 0 at 90 degrees
+      {{0, 6, 0, 0}, 0},       {{0, 7, 3, 0}, 1000},  // button 3
+      {{1, 7, 3, 0}, 0},                              // pad 1 is not connected: at rest
+      {{16, 7, 3, 0}, 0},                             // no such pad slot
+      {{-1, 7, 3, 0}, 0},      {{0, 7, 32, 0}, 0},    // no such button
+      {{0, 6, 4, 9000}, 0},                           // no such POV
+      {{0, 8, 256, 0}, 0},                            // no such scan code
+      {{0, 8, -5, 0}, 0},      {{0, 9, 0, 0}, 0},     // no such input type
   };
   update_input();
   for (const Case& c : cases) {

@@ -41,9 +41,15 @@ void task(char name, int phase, TaskCallback self) {
   }
 }
 
-void a(int phase) { task('a', phase, a); }
-void b(int phase) { task('b', phase, b); }
-void c(int phase) { task('c', phase, c); }
+void a(int phase) {
+  task('a', phase, a);
+}
+void b(int phase) {
+  task('b', phase, b);
+}
+void c(int phase) {
+  task('c', phase, c);
+}
 
 class TaskList : public ::testing::Test {
  protected:

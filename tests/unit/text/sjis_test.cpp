@@ -7,7 +7,9 @@
 
 namespace {
 
-std::string bytes(const char* s) { return std::string(s); }
+std::string bytes(const char* s) {
+  return std::string(s);
+}
 
 TEST(Sjis, CompileTimeTextsAreCodePage932Bytes) {
   struct Case {
@@ -17,10 +19,12 @@ TEST(Sjis, CompileTimeTextsAreCodePage932Bytes) {
   const Case cases[] = {
       {"はじめから"_sj, "\x82\xCD\x82\xB6\x82\xDF\x82\xA9\x82\xE7"},
       {"　終了　　"_sj, "\x81\x40\x8F\x49\x97\xB9\x81\x40\x81\x40"},
-      {"ｶ1"_sj, "\xB6\x31"},                  // half-width katakana is one byte
-      {"Key \\"_sj, "Key \\"},                // ASCII, backslash included, stays as it is
-      {"～"_sj, "\x81\x60"},                  // the full-width tilde of Windows texts
-      {"ＨＰが全快した！BE"_sj, "\x82\x67\x82\x6F\x82\xAA\x91\x53\x89\xF5\x82\xB5\x82\xBD\x81\x49" "BE"},
+      {"ｶ1"_sj, "\xB6\x31"},    // half-width katakana is one byte
+      {"Key \\"_sj, "Key \\"},  // ASCII, backslash included, stays as it is
+      {"～"_sj, "\x81\x60"},    // the full-width tilde of Windows texts
+      {"ＨＰが全快した！BE"_sj,
+       "\x82\x67\x82\x6F\x82\xAA\x91\x53\x89\xF5\x82\xB5\x82\xBD\x81\x49"
+       "BE"},
   };
   for (const Case& c : cases) EXPECT_EQ(bytes(c.sjis), bytes(c.expected));
 }

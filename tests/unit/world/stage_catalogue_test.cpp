@@ -24,7 +24,9 @@ const std::vector<int> SMALL_STAGES = {4, 5, 6, 11, 12, 13, 18, 19, 20};
 const std::vector<int> ALL_STAGES = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9, 10,
                                      11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
 
-bool designed(int n) { return stage_is_designed(n); }
+bool designed(int n) {
+  return stage_is_designed(n);
+}
 
 constexpr EntryPoint NONE{-1, 0, 0};
 

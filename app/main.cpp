@@ -1,13 +1,11 @@
 // Morvik: a side-scrolling action platformer.
-#include "exe_dir.h"
 #include "frame/game_loop.h"
 #include "frame/settings.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
 
 int main() {
-  const std::string root = executable_dir();
-  platform::set_root(root.c_str());
+  platform::set_root_to_program_folder();
   load_settings();
 
   platform::StartOptions options{};

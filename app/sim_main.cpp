@@ -6,7 +6,6 @@
 #include <sstream>
 #include <string>
 
-#include "exe_dir.h"
 #include "sim/runner.h"
 
 namespace {
@@ -41,7 +40,6 @@ bool read_all(const std::string& path, std::string* text) {
 
 int main(int argc, char** argv) {
   SimOptions options;
-  options.root = executable_dir();
   std::string input_path;
   long dump = -1;
   bool stage_given = false, at_given = false;

@@ -25,6 +25,13 @@ void apply_input(const Script& script, int frame) {
 
 }  // namespace
 
+void set_sim_root(const std::string& root) {
+  if (root.empty())
+    platform::set_root_to_program_folder();
+  else
+    platform::set_root(root.c_str());
+}
+
 bool SimSession::open(const SimOptions& options, std::string* error) {
   options_ = &options;
   frame_ = 0;
@@ -33,7 +40,7 @@ bool SimSession::open(const SimOptions& options, std::string* error) {
     *error = "--continue is not available in this build";
     return false;
   }
-  platform::set_root(options.root.c_str());
+  set_sim_root(options.root);
   // What a fresh process starts with, for runs made one after another in one process.
   easy_mode = 0;
   load_settings();
@@ -128,7 +135,7 @@ bool run_sim(const SimOptions& options, std::FILE* out, SimResult* result, std::
 
 bool dump_stage(const std::string& root, int n, std::FILE* out, std::string* error) {
   platform::use_null_backends();
-  platform::set_root(root.c_str());
+  set_sim_root(root);
   if (n < 0 || n >= STAGE_COUNT) {
     *error = "no stage " + std::to_string(n);
     return false;

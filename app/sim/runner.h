@@ -17,7 +17,7 @@ struct Screenshot {
 };
 
 struct SimOptions {
-  std::string root;  // holds data/ and save/
+  std::string root;  // holds data/ and save/; empty: the runner's own folder
   Script script;
   int frames = -1;  // -1: as many as the script lasts, at least 1
   std::uint32_t seed = 1;
@@ -60,6 +60,9 @@ class SimSession {
 // Runs the game as the options say, writing the state and bench lines to `out`. Returns
 // false with `error` set when the run cannot start (the runner then exits with 2).
 bool run_sim(const SimOptions& options, std::FILE* out, SimResult* result, std::string* error);
+
+// The root of a run: the folder given, or the program's own folder.
+void set_sim_root(const std::string& root);
 
 // Prints stage n's rows as UTF-8 and its JSON line (the runner's --dump-stage).
 bool dump_stage(const std::string& root, int n, std::FILE* out, std::string* error);

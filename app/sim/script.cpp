@@ -1,5 +1,7 @@
 #include "sim/script.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -84,18 +86,16 @@ int scan_code_of(const std::string& name) {
 }
 
 int Script::frames() const {
-  int n = 0;
-  for (const ScriptStep& s : steps) n += s.count;
-  return n;
+  const std::int64_t n = steps.empty() ? 0 : steps.back().end;
+  return n > INT_MAX ? INT_MAX : static_cast<int>(n);
 }
 
+// A binary search: long scripts (a bench walks 100000 frames) cost the same per frame as short.
 const FrameInput& Script::at(int frame) const {
   static const FrameInput NOTHING = resting_input();
-  for (const ScriptStep& s : steps) {
-    if (frame < s.count) return s.input;
-    frame -= s.count;
-  }
-  return NOTHING;
+  const auto step = std::upper_bound(steps.begin(), steps.end(), static_cast<std::int64_t>(frame),
+                                     [](std::int64_t f, const ScriptStep& s) { return f < s.end; });
+  return step == steps.end() ? NOTHING : step->input;
 }
 
 bool parse_script(const std::string& text, Script* script, std::string* error) {
@@ -114,7 +114,8 @@ bool parse_script(const std::string& text, Script* script, std::string* error) {
       *error = "line " + std::to_string(number) + ": bad frame count '" + word + "'";
       return false;
     }
-    ScriptStep step{static_cast<int>(count), resting_input()};
+    const std::int64_t start = script->steps.empty() ? 0 : script->steps.back().end;
+    ScriptStep step{static_cast<int>(count), resting_input(), start + count};
     while (words >> word) {
       const int code = scan_code_of(word);
       if (code >= 0) {

@@ -15,6 +15,7 @@ struct FrameInput {
 struct ScriptStep {
   int count;
   FrameInput input;
+  std::int64_t end;  // the first frame after this step, counting from 0
 };
 
 struct Script {

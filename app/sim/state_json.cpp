@@ -9,7 +9,6 @@
 #include "platform/backend.h"
 #include "player/player.h"
 #include "sim/task_names.h"
-#include "text/sjis.h"
 #include "world/game_scene.h"
 #include "world/new_game.h"
 #include "world/stage_map.h"
@@ -28,12 +27,6 @@ void write_string(std::FILE* out, const char* utf8) {
       std::fputc(c, out);
   }
   std::fputc('"', out);
-}
-
-void write_sjis_string(std::FILE* out, const char* sjis) {
-  char utf8[4096];
-  sjis_to_utf8(sjis, utf8, sizeof utf8);
-  write_string(out, utf8);
 }
 
 void write_tasks(std::FILE* out) {
@@ -164,5 +157,4 @@ void write_state_json(std::FILE* out, int frame, bool quit) {
   std::fputs(", ", out);
   write_audio(out);
   std::fputs("}", out);
-  (void)write_sjis_string;
 }

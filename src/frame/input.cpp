@@ -31,13 +31,8 @@ void advance(std::uint8_t& counter, bool on) {
   counter = static_cast<std::uint8_t>(next >= 63 ? 60 : next);
 }
 
-int connected_pads() {
-  const int n = platform::joypad_count();
-  return n < 0 ? 0 : n > platform::MAX_PADS ? platform::MAX_PADS : n;
-}
-
 void evaluate_assignments() {
-  const int pads = connected_pads();
+  const int pads = connected_pad_count();
   for (int p = 0; p < pads; ++p) platform::get_joypad_state(p, &live_pads[p]);
   // A pad pulled out reads as at rest rather than frozen in its last state, so a button held
   // while its pad was unplugged does not stay held; a POV bound to angle 0 is not "pressed" by
@@ -83,7 +78,7 @@ void init_input() {
   dir_counter = 0;
   std::memset(button_counter, 0, sizeof button_counter);
   update_input();
-  const int pads = connected_pads();
+  const int pads = connected_pad_count();
   for (int p = 0; p < pads; ++p) platform::get_joypad_state(p, &neutral_pads[p]);
   // A pad plugged in later compares against a pad at rest, not against zeros (a POV of 0
   // would read as pushed up).
@@ -101,6 +96,11 @@ void update_input() {
     advance(button_counter[b], bit(static_cast<ButtonId>(b)));
   }
   advance_direction();
+}
+
+int connected_pad_count() {
+  const int n = platform::joypad_count();
+  return n < 0 ? 0 : n > platform::MAX_PADS ? platform::MAX_PADS : n;
 }
 
 int horizontal_step() {

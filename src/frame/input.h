@@ -40,6 +40,8 @@ extern std::uint8_t neutral_keys[256];
 
 void init_input();
 void update_input();
+// Pads the game reads: those connected, at most MAX_PADS.
+int connected_pad_count();
 int horizontal_step();
 int vertical_step();
 

@@ -144,8 +144,7 @@ int assignment_value(const KeyAssignment& a) {
 }
 
 bool input_changed() {
-  const int pads =
-      platform::joypad_count() < platform::MAX_PADS ? platform::joypad_count() : platform::MAX_PADS;
+  const int pads = connected_pad_count();
   for (int p = 0; p < pads; ++p) {
     platform::JoypadState live{};
     platform::get_joypad_state(p, &live);
@@ -169,8 +168,7 @@ bool detect_new_input() {
   KeyAssignment& target = key_assignments[key_config_entry];
   bool found = false, axis_found = false;
   std::int32_t strongest = 0;
-  const int pads =
-      platform::joypad_count() < platform::MAX_PADS ? platform::joypad_count() : platform::MAX_PADS;
+  const int pads = connected_pad_count();
   for (int p = 0; p < pads; ++p) {
     platform::JoypadState live{};
     platform::get_joypad_state(p, &live);

@@ -233,6 +233,9 @@ constexpr int MAX_PATH_BYTES = 4096;
 bool resolve_path(const char* relative, char* out, int cap);
 // True once set_root has been called.
 bool root_was_set();
+// In morvik_sdl: the root becomes the running program's folder, where the build lays out
+// data/ and save/ beside the binaries.
+void set_root_to_program_folder();
 
 // A pad at rest: axes 0, POVs centred (-1), no button.
 JoypadState neutral_joypad();

@@ -22,14 +22,16 @@ bool mixer_open = false;
 
 }  // namespace
 
+void set_root_to_program_folder() {
+  if (char* base = SDL_GetBasePath()) {
+    set_root(base);
+    SDL_free(base);
+  }
+}
+
 bool start(const StartOptions& options) {
   shut_down();
-  if (!root_was_set()) {
-    if (char* base = SDL_GetBasePath()) {
-      set_root(base);
-      SDL_free(base);
-    }
-  }
+  if (!root_was_set()) set_root_to_program_folder();
   const bool window = options.video == Video::Window;
   // Headless runs leave Ctrl+C to the shell; a window turns it into a close.
   if (!window) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

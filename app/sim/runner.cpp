@@ -11,7 +11,8 @@
 #include "platform/platform.h"
 #include "sim/state_json.h"
 #include "text/sjis.h"
-#include "world/new_game.h"
+#include "scene/new_game.h"
+#include "world/save_record.h"
 #include "world/stage_catalogue.h"
 #include "world/stage_map.h"
 

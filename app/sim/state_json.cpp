@@ -9,8 +9,10 @@
 #include "platform/backend.h"
 #include "player/player.h"
 #include "sim/task_names.h"
-#include "world/game_scene.h"
-#include "world/new_game.h"
+#include "scene/game_scene.h"
+#include "world/camera.h"
+#include "scene/new_game.h"
+#include "world/save_record.h"
 #include "world/stage_map.h"
 
 namespace {

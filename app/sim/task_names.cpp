@@ -2,8 +2,8 @@
 
 #include "frontend/difficulty.h"
 #include "frontend/title.h"
-#include "world/game_scene.h"
-#include "world/new_game.h"
+#include "scene/game_scene.h"
+#include "scene/new_game.h"
 
 namespace {
 

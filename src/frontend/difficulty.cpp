@@ -6,7 +6,8 @@
 #include "frontend/menu_art.h"
 #include "frontend/title.h"
 #include "platform/platform.h"
-#include "world/new_game.h"
+#include "scene/new_game.h"
+#include "world/save_record.h"
 
 int difficulty_cursor = 0;
 

@@ -4,7 +4,7 @@
 
 #include "platform/platform.h"
 #include "player/player.h"
-#include "world/game_scene.h"
+#include "world/camera.h"
 #include "world/tile_drawing.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "frame/settings.h"
 #include "platform/platform.h"
-#include "world/game_scene.h"
+#include "world/camera.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "frame/resources.h"
 #include "platform/platform.h"
-#include "world/game_scene.h"
-#include "world/new_game.h"
+#include "world/camera.h"
+#include "world/save_record.h"
 #include "world/stage_map.h"
 #include "world/tile_codes.h"
 

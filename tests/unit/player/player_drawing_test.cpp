@@ -10,7 +10,7 @@
 #include "platform/backend.h"
 #include "player/player.h"
 #include "support/null_platform.h"
-#include "world/game_scene.h"
+#include "world/camera.h"
 #include "world/tile_drawing.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/backend.h"
 #include "support/null_platform.h"
-#include "world/game_scene.h"
+#include "world/camera.h"
 #include "world/stage_catalogue.h"
 #include "world/stage_map.h"
 

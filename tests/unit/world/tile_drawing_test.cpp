@@ -7,8 +7,10 @@
 
 #include "platform/backend.h"
 #include "support/null_platform.h"
-#include "world/game_scene.h"
-#include "world/new_game.h"
+#include "scene/game_scene.h"
+#include "world/camera.h"
+#include "scene/new_game.h"
+#include "world/save_record.h"
 #include "world/stage_map.h"
 #include "world/tile_codes.h"
 

@@ -4,13 +4,6 @@
 
 #include <cstdint>
 
-// The difficulty chosen for this game (0 normal, 1 easy) and the 100 flags of what stays done
-// (chests, trades, the treasure): the parts of the save record that the world reads. They live
-// here until the save record does.
-constexpr int EVENT_FLAG_COUNT = 100;
-extern std::uint8_t easy_mode;
-extern int event_flags[EVENT_FLAG_COUNT];
-
 constexpr int NORMAL_START_HP = 300;
 constexpr int EASY_START_HP = 1000;
 constexpr int START_STAMINA = 300;

@@ -2,11 +2,6 @@
 // frames him with the camera.
 #pragma once
 
-// World position of the screen's top-left corner: everything in the world is drawn at its
-// position minus the camera, truncated toward zero.
-extern int camera_x;
-extern int camera_y;
-
 // The scene's own keys, by DirectInput scan code.
 constexpr int KEY_W = 0x11;  // held: the game runs slowly (half a second a frame)
 constexpr int KEY_T = 0x14;  // held: back to the title

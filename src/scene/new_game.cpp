@@ -1,17 +1,16 @@
-#include "world/new_game.h"
+#include "scene/new_game.h"
 
 #include "frame/resources.h"
 #include "frame/settings.h"
 #include "frame/task_list.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "world/game_scene.h"
+#include "scene/game_scene.h"
+#include "world/camera.h"
 #include "world/stage_catalogue.h"
+#include "world/save_record.h"
 #include "world/stage_map.h"
 #include "world/tile_drawing.h"
-
-std::uint8_t easy_mode = 0;
-int event_flags[EVENT_FLAG_COUNT] = {};
 
 int gameover_picture = platform::INVALID_HANDLE;
 int character_sheet[CHARACTER_SHEET_CELLS] = {platform::INVALID_HANDLE, platform::INVALID_HANDLE,

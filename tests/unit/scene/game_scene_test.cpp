@@ -1,4 +1,5 @@
-#include "world/game_scene.h"
+#include "scene/game_scene.h"
+#include "world/camera.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,8 @@
 #include "player/collision.h"
 #include "player/player.h"
 #include "support/null_platform.h"
-#include "world/new_game.h"
+#include "scene/new_game.h"
+#include "world/save_record.h"
 #include "world/stage_catalogue.h"
 #include "world/stage_map.h"
 #include "world/tile_codes.h"

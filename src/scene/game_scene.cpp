@@ -1,4 +1,4 @@
-#include "world/game_scene.h"
+#include "scene/game_scene.h"
 
 #include <algorithm>
 
@@ -11,11 +11,9 @@
 #include "player/player.h"
 #include "player/player_drawing.h"
 #include "player/terrain_shapes.h"
+#include "world/camera.h"
 #include "world/stage_map.h"
 #include "world/tile_drawing.h"
-
-int camera_x = 0;
-int camera_y = 0;
 
 namespace {
 

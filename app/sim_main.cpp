@@ -7,6 +7,7 @@
 #include <string>
 
 #include "sim/runner.h"
+#include "world/stage_map.h"
 
 namespace {
 
@@ -20,6 +21,20 @@ bool parse_number(const char* s, long min, long max, long* out) {
   const long v = std::strtol(s, &end, 10);
   if (end == s || *end != 0 || v < min || v > max) return false;
   *out = v;
+  return true;
+}
+
+// "N:FILE" with N a stage number.
+bool parse_stage_and_file(const char* s, int* stage, std::string* file) {
+  const std::string spec = s;
+  const std::size_t colon = spec.find(':');
+  long n = 0;
+  if (colon == std::string::npos || colon + 1 >= spec.size() ||
+      !parse_number(spec.substr(0, colon).c_str(), 0, STAGE_COUNT - 1, &n)) {
+    return false;
+  }
+  *stage = static_cast<int>(n);
+  *file = spec.substr(colon + 1);
   return true;
 }
 
@@ -42,6 +57,8 @@ int main(int argc, char** argv) {
   SimOptions options;
   std::string input_path;
   long dump = -1;
+  int image_stage = -1;
+  std::string image_path;
   bool stage_given = false, at_given = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -93,6 +110,14 @@ int main(int argc, char** argv) {
       options.screenshots.push_back({static_cast<int>(n), spec.substr(colon + 1)});
     } else if (arg == "--dump-stage" && has_value) {
       if (!parse_number(value(), 0, 20, &dump)) return usage_error("--dump-stage takes 0..20");
+    } else if (arg == "--map" && has_value) {
+      MapOption map;
+      if (!parse_stage_and_file(value(), &map.stage, &map.path))
+        return usage_error("--map takes N:FILE with N in 0..20");
+      options.maps.push_back(map);
+    } else if (arg == "--stage-image" && has_value) {
+      if (!parse_stage_and_file(value(), &image_stage, &image_path))
+        return usage_error("--stage-image takes N:FILE with N in 0..20");
     } else if (arg == "--bench") {
       options.bench = true;
     } else {
@@ -106,8 +131,11 @@ int main(int argc, char** argv) {
   }
 
   std::string error;
-  if (dump >= 0) {
-    if (!dump_stage(options.root, static_cast<int>(dump), stdout, &error))
+  // Both print a stage and end the run.
+  if (dump >= 0 || image_stage >= 0) {
+    if (dump >= 0 && !dump_stage(options, static_cast<int>(dump), stdout, &error))
+      return usage_error(error);
+    if (image_stage >= 0 && !render_stage_image(options, image_stage, image_path, &error))
       return usage_error(error);
     return 0;
   }

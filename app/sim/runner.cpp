@@ -1,7 +1,10 @@
 #include "sim/runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "frame/game_loop.h"
 #include "frame/settings.h"
@@ -9,9 +12,12 @@
 #include "frontend/title.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "scene/game_scene.h"
+#include "scene/new_game.h"
+#include "sim/map_file.h"
 #include "sim/state_json.h"
 #include "text/sjis.h"
-#include "scene/new_game.h"
+#include "world/camera.h"
 #include "world/save_record.h"
 #include "world/stage_catalogue.h"
 #include "world/stage_map.h"
@@ -22,6 +28,33 @@ void apply_input(const Script& script, int frame) {
   const FrameInput& input = script.at(frame);
   platform::set_scripted_keyboard(input.keys);
   platform::set_scripted_pads(script.pad_count, input.pads);
+}
+
+// Puts the rows of every --map file in place of their stages' own, until
+// restore_built_in_stages.
+bool apply_maps(const std::vector<MapOption>& maps, std::string* error) {
+  restore_built_in_stages();
+  for (const MapOption& m : maps) {
+    std::ifstream in(m.path, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+      *error = "cannot read the map " + m.path;
+      return false;
+    }
+    MapFile map;
+    if (!parse_map_file(text.str(), &map, error)) {
+      *error = m.path + " " + *error;
+      return false;
+    }
+    std::vector<const char*> rows;
+    for (const std::string& row : map.rows) rows.push_back(row.c_str());
+    if (!replace_stage_rows(m.stage, rows.data(), map.width, static_cast<int>(rows.size()))) {
+      *error = m.path + ": not a stage map";
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -42,17 +75,20 @@ bool SimSession::open(const SimOptions& options, std::string* error) {
     return false;
   }
   set_sim_root(options.root);
+  if (!apply_maps(options.maps, error)) return false;
   // What a fresh process starts with, for runs made one after another in one process.
   easy_mode = 0;
   load_settings();
   platform::StartOptions start{};
-  start.video = options.screenshots.empty() ? platform::Video::Null : platform::Video::Offscreen;
+  const bool pixels = options.draw_pixels || !options.screenshots.empty();
+  start.video = pixels ? platform::Video::Offscreen : platform::Video::Null;
   start.audio = platform::Audio::SilentClock;
   start.input = platform::InputSource::Scripted;
   start.full_screen = false;
   start.title = "Morvik";
   if (!platform::start(start)) {
     *error = "the platform layer could not start";
+    restore_built_in_stages();
     return false;
   }
   platform::set_frame_pacing(false);
@@ -62,6 +98,7 @@ bool SimSession::open(const SimOptions& options, std::string* error) {
     if (trace_ == nullptr) {
       *error = "cannot write the trace file " + options.trace_path;
       platform::shut_down();
+      restore_built_in_stages();
       return false;
     }
   }
@@ -112,6 +149,7 @@ void SimSession::close() {
   if (trace_ != nullptr) std::fclose(trace_);
   trace_ = nullptr;
   platform::shut_down();
+  restore_built_in_stages();
 }
 
 bool run_sim(const SimOptions& options, std::FILE* out, SimResult* result, std::string* error) {
@@ -134,14 +172,16 @@ bool run_sim(const SimOptions& options, std::FILE* out, SimResult* result, std::
   return true;
 }
 
-bool dump_stage(const std::string& root, int n, std::FILE* out, std::string* error) {
+bool dump_stage(const SimOptions& options, int n, std::FILE* out, std::string* error) {
   platform::use_null_backends();
-  set_sim_root(root);
+  set_sim_root(options.root);
   if (n < 0 || n >= STAGE_COUNT) {
     *error = "no stage " + std::to_string(n);
     return false;
   }
+  if (!apply_maps(options.maps, error)) return false;
   load_stage(n);
+  restore_built_in_stages();
   char utf8[MAX_STAGE_WIDTH * 3 + 1];
   for (int row = 0; row < stage_map.height; ++row) {
     sjis_to_utf8(stage_map.rows[row], utf8, sizeof utf8);
@@ -153,5 +193,52 @@ bool dump_stage(const std::string& root, int n, std::FILE* out, std::string* err
                "\"right\":[%d,%d,%d]}\n",
                n, current_area, stage_map.width, stage_map.height, l.left.stage, l.left.x, l.left.y,
                l.right.stage, l.right.x, l.right.y);
+  return true;
+}
+
+bool render_stage_image(const SimOptions& options, int n, const std::string& png_path,
+                        std::string* error) {
+  if (n < 0 || n >= STAGE_COUNT) {
+    *error = "no stage " + std::to_string(n);
+    return false;
+  }
+  SimOptions run;
+  run.root = options.root;
+  run.maps = options.maps;
+  run.start = SimStart::NewGameNormal;  // characters stand only in a normal game
+  run.stage = n;
+  run.draw_pixels = true;
+  SimSession session;
+  if (!session.open(run, error)) return false;
+
+  // The stage is put together from screen-sized windows of the camera, each drawn as a frame.
+  const int width = stage_map.width * TILE_SIZE;
+  const int height = stage_map.height * TILE_SIZE;
+  std::vector<std::uint32_t> image(static_cast<std::size_t>(width) * height);
+  std::vector<std::uint32_t> screen(static_cast<std::size_t>(platform::SCREEN_WIDTH) *
+                                    platform::SCREEN_HEIGHT);
+  bool drawn = true;
+  for (int top = 0; top < height && drawn; top += platform::SCREEN_HEIGHT) {
+    for (int left = 0; left < width && drawn; left += platform::SCREEN_WIDTH) {
+      camera_x = left;
+      camera_y = top;
+      platform::clear_screen();
+      draw_stage_contents();
+      platform::present();
+      drawn = platform::read_screen(screen.data());
+      const int w = std::min(platform::SCREEN_WIDTH, width - left);
+      const int h = std::min(platform::SCREEN_HEIGHT, height - top);
+      for (int y = 0; y < h && drawn; ++y) {
+        std::copy_n(&screen[static_cast<std::size_t>(y) * platform::SCREEN_WIDTH], w,
+                    &image[static_cast<std::size_t>(top + y) * width + left]);
+      }
+    }
+  }
+  const bool saved = drawn && platform::save_png(png_path.c_str(), image.data(), width, height);
+  session.close();
+  if (!saved) {
+    *error = "cannot write the stage image " + png_path;
+    return false;
+  }
   return true;
 }

@@ -16,6 +16,12 @@ struct Screenshot {
   std::string path;
 };
 
+// --map N:FILE: stage N played with the rows of FILE.
+struct MapOption {
+  int stage;
+  std::string path;
+};
+
 struct SimOptions {
   std::string root;  // holds data/ and save/; empty: the runner's own folder
   Script script;
@@ -28,6 +34,8 @@ struct SimOptions {
   std::string trace_path;
   std::vector<Screenshot> screenshots;
   bool bench = false;
+  std::vector<MapOption> maps;
+  bool draw_pixels = false;  // draw into an offscreen picture even without a screenshot
 };
 
 struct SimResult {
@@ -64,5 +72,12 @@ bool run_sim(const SimOptions& options, std::FILE* out, SimResult* result, std::
 // The root of a run: the folder given, or the program's own folder.
 void set_sim_root(const std::string& root);
 
-// Prints stage n's rows as UTF-8 and its JSON line (the runner's --dump-stage).
-bool dump_stage(const std::string& root, int n, std::FILE* out, std::string* error);
+// Prints stage n's rows as UTF-8 and its JSON line (the runner's --dump-stage), after the
+// options' --map files.
+bool dump_stage(const SimOptions& options, int n, std::FILE* out, std::string* error);
+
+// Renders the whole of stage n (after the options' --map files) into one PNG of width x 32 by
+// height x 32 pixels: its tiles and every actor at its spawn point as it looks when spawned
+// (the runner's --stage-image).
+bool render_stage_image(const SimOptions& options, int n, const std::string& png_path,
+                        std::string* error);

@@ -86,6 +86,12 @@ void set_sound_length_probe(SoundLengthProbe probe);
 // The 640x480 picture as the window shows it after the last present, as PNG. Offscreen and
 // Window only: false for null video or when the file cannot be written.
 bool save_screenshot(const char* png_path);
+// The same picture as SCREEN_WIDTH x SCREEN_HEIGHT pixels, 0xRRGGBB, row by row, into `rgb`.
+// Offscreen and Window only: false for null video.
+bool read_screen(std::uint32_t* rgb);
+// Writes w x h pixels (0xRRGGBB, row by row) as a PNG, for pictures larger than the screen
+// put together from several frames. False for null video or when the file cannot be written.
+bool save_png(const char* png_path, const std::uint32_t* rgb, int w, int h);
 // Off: present() returns at once (the runner's back-to-back frames).
 void set_frame_pacing(bool on);
 // As if the player closed the window: process_messages() returns false from now on.
@@ -186,6 +192,8 @@ class VideoDevice {
   virtual void draw_line(const DrawnLine& call, const DrawState& state) = 0;
   virtual void draw_text(int x, int y, const char* sjis, Color color, const DrawState& state) = 0;
   virtual bool save_screenshot(const char* png_path) = 0;
+  virtual bool read_screen(std::uint32_t* rgb) = 0;
+  virtual bool save_png(const char* png_path, const std::uint32_t* rgb, int w, int h) = 0;
   // Frees everything the device holds; it may be installed again afterwards.
   virtual void release() = 0;
 };

@@ -85,6 +85,14 @@ bool save_screenshot(const char* png_path) {
   return png_path && video().save_screenshot(png_path);
 }
 
+bool read_screen(std::uint32_t* rgb) {
+  return rgb && video().read_screen(rgb);
+}
+
+bool save_png(const char* png_path, const std::uint32_t* rgb, int w, int h) {
+  return png_path && rgb && w > 0 && h > 0 && video().save_png(png_path, rgb, w, h);
+}
+
 void set_frame_pacing(bool on) {
   video().set_frame_pacing(on);
 }

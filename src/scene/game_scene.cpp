@@ -71,9 +71,8 @@ void update_world() {
 
 // Back to front; the frame loop has already cleared the screen to the stage's sky.
 void draw_world() {
-  // draw_debris and draw_gimmicks: behind the terrain.
-  draw_tiles();
-  // draw_enemies (enemies and bosses) and draw_npcs: in front of the terrain, behind the hero.
+  // draw_debris: behind everything else.
+  draw_stage_contents();
   draw_player();
   // draw_shots: in front of the hero.
   draw_hp_bar();
@@ -94,6 +93,12 @@ void return_to_title() {
 }
 
 }  // namespace
+
+void draw_stage_contents() {
+  // draw_gimmicks: behind the terrain.
+  draw_tiles();
+  // draw_enemies (enemies and bosses) and draw_npcs: in front of the terrain, behind the hero.
+}
 
 void clamp_player_to_world() {
   const float right = static_cast<float>(stage_map.width * TILE_SIZE);

@@ -11,6 +11,11 @@ constexpr int KEY_S = 0x1F;  // held: the hero stops dead
 // menu or stage change lies over the scene) only frames and draws the frozen world.
 void game_scene_task(int phase);
 
+// The stage as the camera shows it, without the hero, his shots and bars: gimmicks, tiles,
+// enemies and bosses, characters. The game scene draws it every frame; the runner's stage
+// image draws it window by window over a whole stage.
+void draw_stage_contents();
+
 // Puts the hero back inside the world, 0..width x 32 and 0..height x 32; a clamp that fires
 // also stops him.
 void clamp_player_to_world();

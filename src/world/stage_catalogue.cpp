@@ -25,6 +25,14 @@ void start_music(const char* path) {
   platform::set_music_volume(settings.music_volume);
 }
 
+// Rows that replace a stage's own while it is being tried out.
+struct ReplacedRows {
+  bool in_use;
+  int width, height;
+  char rows[MAX_STAGE_ROWS][MAX_STAGE_WIDTH * 2 + 1];
+};
+ReplacedRows replaced[STAGE_COUNT];
+
 void copy_row(char* to, const char* from, int width) {
   // The tables are checked at compile time; the bound only guards the record.
   const std::size_t length = std::strlen(from);
@@ -33,6 +41,25 @@ void copy_row(char* to, const char* from, int width) {
 }
 
 }  // namespace
+
+bool replace_stage_rows(int n, const char* const* rows, int width, int height) {
+  if (n < 0 || n >= STAGE_COUNT || rows == nullptr) return false;
+  if (width < 1 || width > MAX_STAGE_WIDTH || height < 1 || height > MAX_STAGE_ROWS) return false;
+  for (int r = 0; r < height; ++r) {
+    if (rows[r] == nullptr || !stage_row_fits(rows[r], width)) return false;
+  }
+  ReplacedRows& to = replaced[n];
+  std::memset(to.rows, 0, sizeof to.rows);
+  for (int r = 0; r < height; ++r) copy_row(to.rows[r], rows[r], width);
+  to.width = width;
+  to.height = height;
+  to.in_use = true;
+  return true;
+}
+
+void restore_built_in_stages() {
+  for (ReplacedRows& r : replaced) r.in_use = false;
+}
 
 const StageTable* stage_table(int n) {
   if (n < 0 || n >= STAGE_COUNT) return nullptr;
@@ -57,11 +84,18 @@ void load_stage(int n) {
   current_area = stage_area(n);
 
   platform::set_background_color(STAGE_BACKGROUND_R, STAGE_BACKGROUND_G, STAGE_BACKGROUND_B);
-  stage_map.width = table->width;
-  stage_map.height = table->height;
   stage_map.links = table->links;
-  const int rows = table->row_count < MAX_STAGE_ROWS ? table->row_count : MAX_STAGE_ROWS;
-  for (int r = 0; r < rows; ++r) copy_row(stage_map.rows[r], table->rows[r], table->width);
+  if (replaced[n].in_use) {
+    const ReplacedRows& from = replaced[n];
+    stage_map.width = from.width;
+    stage_map.height = from.height;
+    std::memcpy(stage_map.rows, from.rows, sizeof stage_map.rows);
+  } else {
+    stage_map.width = table->width;
+    stage_map.height = table->height;
+    const int rows = table->row_count < MAX_STAGE_ROWS ? table->row_count : MAX_STAGE_ROWS;
+    for (int r = 0; r < rows; ++r) copy_row(stage_map.rows[r], table->rows[r], table->width);
+  }
 
   if (table->boss_room) boss_defeated = 0;
   if (table->resets_camera_y) camera_y = 0;

@@ -46,22 +46,35 @@ const StageTable* stage_table(int n);
 // the way into and out of a boss room. A number outside 0..20 leaves the map empty.
 void load_stage(int n);
 
-// True when every row is exactly `width` tiles of two bytes, with no half-width character left
-// alone to shift the tiles after it, and there is a row for every line of the stage. Each
-// stage table checks itself with it at compile time.
+// Stage n built from rows given at run time in place of its own, until the built-in stages are
+// restored: it keeps its area, links, music and room rules. This is how a stage is tried from a
+// text file without rebuilding the game. The rows are Shift-JIS, `width` tiles each; false (and
+// nothing changed) when n is no stage or the rows do not fit a stage map.
+bool replace_stage_rows(int n, const char* const* rows, int width, int height);
+void restore_built_in_stages();
+
+// True when the row is exactly `width` tiles of two bytes, with no half-width character left
+// alone to shift the tiles after it.
+constexpr bool stage_row_fits(const char* row, int width) {
+  int length = 0;
+  while (row[length] != 0) ++length;
+  if (length != 2 * width) return false;
+  for (int i = 0; i < length; i += 2) {
+    const auto first = static_cast<unsigned char>(row[i]);
+    const auto second = static_cast<unsigned char>(row[i + 1]);
+    if (!sjis_is_lead(first) && sjis_is_lead(second)) return false;
+  }
+  return true;
+}
+
+// True when every row fits and there is a row for every line of the stage. Each stage table
+// checks itself with it at compile time.
 template <std::size_t N>
 consteval bool stage_rows_fit(const char* const (&rows)[N], int width, int height) {
   if (static_cast<int>(N) < height || static_cast<int>(N) > MAX_STAGE_ROWS) return false;
   if (width > MAX_STAGE_WIDTH) return false;
   for (const char* row : rows) {
-    int length = 0;
-    while (row[length] != 0) ++length;
-    if (length != 2 * width) return false;
-    for (int i = 0; i < length; i += 2) {
-      const auto first = static_cast<unsigned char>(row[i]);
-      const auto second = static_cast<unsigned char>(row[i + 1]);
-      if (!sjis_is_lead(first) && sjis_is_lead(second)) return false;
-    }
+    if (!stage_row_fits(row, width)) return false;
   }
   return true;
 }

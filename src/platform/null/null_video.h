@@ -24,6 +24,8 @@ class NullVideo final : public VideoDevice {
   void draw_line(const DrawnLine& call, const DrawState& state) override;
   void draw_text(int x, int y, const char* sjis, Color color, const DrawState& state) override;
   bool save_screenshot(const char*) override { return false; }
+  bool read_screen(std::uint32_t*) override { return false; }
+  bool save_png(const char*, const std::uint32_t*, int, int) override { return false; }
   void release() override;
 
  private:

@@ -306,22 +306,29 @@ void SdlVideo::present() {
 }
 
 bool SdlVideo::save_screenshot(const char* png_path) {
-  SDL_Surface* shot =
-      SDL_CreateRGBSurfaceWithFormat(0, SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!shot) return false;
+  static std::uint32_t pixels[SCREEN_WIDTH * SCREEN_HEIGHT];
+  return read_screen(pixels) && save_png(png_path, pixels, SCREEN_WIDTH, SCREEN_HEIGHT);
+}
+
+bool SdlVideo::read_screen(std::uint32_t* rgb) {
   SDL_SetRenderTarget(renderer_, shown_);
-  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                                         shot->pitch) == 0;
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, rgb,
+                                         SCREEN_WIDTH * 4) == 0;
   SDL_SetRenderTarget(renderer_, canvas_);
-  bool saved = false;
-  if (read) {
-    for (int y = 0; y < shot->h; ++y) {
-      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + y * shot->pitch);
-      for (int x = 0; x < shot->w; ++x) row[x] |= 0xFF000000u;
-    }
-    saved = IMG_SavePNG(shot, png_path) == 0;
+  return read;
+}
+
+bool SdlVideo::save_png(const char* png_path, const std::uint32_t* rgb, int w, int h) {
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!picture) return false;
+  for (int y = 0; y < h; ++y) {
+    auto* row =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
+    // PNG keeps the alpha channel: every pixel of the game's picture is opaque.
+    for (int x = 0; x < w; ++x) row[x] = rgb[static_cast<std::size_t>(y) * w + x] | 0xFF000000u;
   }
-  SDL_FreeSurface(shot);
+  const bool saved = IMG_SavePNG(picture, png_path) == 0;
+  SDL_FreeSurface(picture);
   return saved;
 }
 

@@ -39,6 +39,8 @@ class SdlVideo final : public VideoDevice {
   void draw_line(const DrawnLine& call, const DrawState& state) override;
   void draw_text(int x, int y, const char* sjis, Color color, const DrawState& state) override;
   bool save_screenshot(const char* png_path) override;
+  bool read_screen(std::uint32_t* rgb) override;
+  bool save_png(const char* png_path, const std::uint32_t* rgb, int w, int h) override;
   void release() override;
 
  private:

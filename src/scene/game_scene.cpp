@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dialogue/message_queue.h"
+#include "dialogue/message_window.h"
 #include "frame/game_loop.h"
 #include "frame/input.h"
 #include "frame/task_list.h"
@@ -84,9 +86,9 @@ void draw_world() {
 void return_to_title() {
   remove_task(game_scene_task);
   reset_tasks();
-  // The message queue empties, the message windows reload their pictures and their text sound
-  // (data/se/bosu08.wav at the effect volume minus 100), and the choice window closes here
-  // (reset_message_queue, load_message_resources, close_choice_window).
+  reset_message_queue();
+  load_message_resources();
+  close_choice_window();
   push_task(title_task);
   player.mode = PLAYER_MODE_NORMAL;
   // The enemies of the current stage are scanned again here (scan_enemies).

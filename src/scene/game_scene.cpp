@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogue/item_menu.h"
 #include "dialogue/message_queue.h"
 #include "dialogue/message_window.h"
 #include "frame/game_loop.h"
@@ -42,8 +43,7 @@ void update_world() {
   }
   if (key_counter[KEY_W] != 0) platform::wait_ms(SLOW_MOTION_WAIT_MS);
 
-  // Item button: consumed with dir_counter, the menu sound plays and item_menu_task opens over
-  // the scene (lands with the inventory).
+  if (pressed(Item)) open_item_menu();
 
   // Hit points at 0: this task is removed and game_over_task pushed; the rest of this frame
   // still runs (lands with game over).

@@ -1,5 +1,6 @@
 #include "scene/new_game.h"
 
+#include "dialogue/inventory.h"
 #include "dialogue/message_queue.h"
 #include "dialogue/message_window.h"
 #include "frame/resources.h"
@@ -53,7 +54,7 @@ void new_game_task(int) {
   for (int& flag : event_flags) flag = 0;
   platform::set_background_color(STAGE_BACKGROUND_R, STAGE_BACKGROUND_G, STAGE_BACKGROUND_B);
 
-  // The inventory is emptied here (init_inventory).
+  init_inventory();
   reset_message_queue();
   load_message_resources();
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "dialogue/inventory.h"
 #include "dialogue/message_queue.h"
 #include "dialogue/message_window.h"
 #include "frame/game_loop.h"
@@ -32,6 +33,7 @@ void DialogueTest::SetUp() {
   reset_message_queue();
   load_message_resources();
   close_choice_window();
+  init_inventory();
   player.hp = player.hp_max = 300;
   scene_top_frames = 0;
   push_task(scene_task);

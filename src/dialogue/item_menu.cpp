@@ -65,7 +65,8 @@ void draw_item_menu() {
   }
   platform::draw_picture(64 + 90 * item_menu_column, 170 + 70 * item_menu_row, menu_cursor_picture,
                          true);
-  const ItemId id = held_list[slot_under_cursor()];
+  const int slot = slot_under_cursor();
+  const ItemId id = slot < held_kinds ? held_list[slot] : -1;
   if (id >= 0 && id < ITEM_TABLE_ROWS) {
     draw_menu_box(64, 314, 314, 354);
     draw_wrapped_text(ITEM_TABLE[id].name, 94, 319, 10);

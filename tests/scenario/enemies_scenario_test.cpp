@@ -202,4 +202,61 @@ TEST_F(EnemyScenario, AnEnemyFiftyPixelsLeftOfTheScreenIsFrozen) {
   }
 }
 
+// The runner's state lists the active enemies and shots by slot.
+TEST_F(EnemyScenario, TheRunnersStateListsEnemiesAndShots) {
+  SimOptions options;
+  options.start = SimStart::NewGameNormal;
+  options.frames = 1;
+  options.print_state = true;
+  const std::string state = run("", options);
+  EXPECT_NE(state.find("\"enemies\": [{\"slot\": 0, \"kind\": 100, \"x\": 2256, \"y\": 800, "
+                       "\"hp\": 10}, {\"slot\": 1, \"kind\": 100, \"x\": 2320, \"y\": 800, "
+                       "\"hp\": 10}, {\"slot\": 2, \"kind\": 100, \"x\": 2384, \"y\": 800, "
+                       "\"hp\": 10}], \"shots\": []"),
+            std::string::npos)
+      << state;
+
+  options.maps.push_back({0, MORVIK_SOURCE_DIR "/tests/maps/shot_turret.txt"});
+  options.stage = 0;
+  options.at_x = 200.0f;
+  options.at_y = 425.0f;
+  options.frames = 2;
+  const std::string firing = run("", options);
+  EXPECT_NE(firing.find("\"enemies\": [{\"slot\": 0, \"kind\": 104, \"x\": 336, \"y\": 432, "),
+            std::string::npos)
+      << firing;
+  EXPECT_NE(firing.find("\"shots\": [{\"slot\": 0, \"kind\": 1, \"x\": "), std::string::npos);
+  EXPECT_NE(firing.find("{\"slot\": 4, \"kind\": 1, \"x\": "), std::string::npos);
+}
+
+// A stalker's strike costs the hero 60 hit points and leaves him 100 frames of safety; with
+// the shield raised toward it the strike meets the shield and throws him back instead.
+TEST_F(EnemyScenario, AStalkersStrikeHurtsTheHeroUnlessHisShieldMeetsIt) {
+  struct Case {
+    const char* script;
+    bool shield;
+  };
+  const Case cases[] = {{"120\n", false}, {"120 DOWN\n", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shield ? "shield" : "no shield");
+    open("enemy_stalker.txt", 0, 300.0f, 201.0f, c.script);
+    int blocks = 0, wounds = 0;
+    for (int frame = 1; frame <= 120; ++frame) {
+      const int hp = player.hp;
+      step();
+      if (played("data/se/sword-clash1.mp3")) ++blocks;
+      if (played("data/se/tackle1.mp3")) {
+        ++wounds;
+        EXPECT_EQ(player.hp, hp - 60);
+        EXPECT_EQ(player.invulnerable_timer, 100 - 1) << "his drawing counts it down at once";
+      }
+    }
+    EXPECT_EQ(wounds, c.shield ? 0 : 1);
+    EXPECT_GE(blocks, c.shield ? 1 : 0);
+    EXPECT_EQ(player.hp, c.shield ? 300 : 240);
+    session.close();
+    opened = false;
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "actors/screen_position.h"
 #include "actors/shots.h"
 #include "frame/resources.h"
 #include "platform/platform.h"
@@ -17,8 +18,6 @@ int boss_2_cells[BOSS_2_CELLS] = {-1, -1};
 int boss_3_cells[BOSS_3_CELLS] = {-1, -1, -1, -1};
 
 namespace {
-
-constexpr double DEGREES_TO_RADIANS = 3.141 / 180.0;
 
 struct BossShape {
   float left, top, right, bottom;  // the body box it moves with, around its centre
@@ -56,6 +55,8 @@ constexpr int BREATH_END = 400;
 constexpr float MOUTH_REACH = 58.0f;
 constexpr float MOUTH_DROP = 10.0f;
 constexpr int BREATH_CONE = 40;
+constexpr int BREATH_LEFT_FROM = 160;   // side 0 breathes at 160..200 degrees
+constexpr int BREATH_RIGHT_FROM = -20;  // side 1 at -20..20
 constexpr int BREATH_DROP_SPREAD = 32;
 constexpr float BREATH_SPEED = 8.0f;
 constexpr int SIDE_CHANGE = 470;
@@ -77,7 +78,7 @@ struct Turn {
   float cs, sn;
 };
 Turn turn_of(int degrees) {
-  const float theta = static_cast<float>(degrees * DEGREES_TO_RADIANS);
+  const float theta = static_cast<float>(aim_radians(degrees));
   return Turn{static_cast<float>(std::cos(static_cast<double>(theta))),
               static_cast<float>(std::sin(static_cast<double>(theta)))};
 }
@@ -127,7 +128,7 @@ void boss_3_attacks(Enemy& boss) {
       const int a = random_int(BREATH_CONE);
       const int b = random_int(BREATH_DROP_SPREAD);
       spawn_shot_speed(SHOT_FAST, boss.x - MOUTH_REACH, boss.y + MOUTH_DROP + static_cast<float>(b),
-                       static_cast<float>(a + 160), BREATH_SPEED);
+                       static_cast<float>(a + BREATH_LEFT_FROM), BREATH_SPEED);
     }
   } else {
     if (spiral) spiral_right(boss, boss.facing);
@@ -137,7 +138,7 @@ void boss_3_attacks(Enemy& boss) {
       const int a = random_int(BREATH_CONE);
       const int b = random_int(BREATH_DROP_SPREAD);
       spawn_shot_speed(SHOT_FAST, boss.x + MOUTH_REACH, boss.y + MOUTH_DROP + static_cast<float>(b),
-                       static_cast<float>(a - 20), BREATH_SPEED);
+                       static_cast<float>(a + BREATH_RIGHT_FROM), BREATH_SPEED);
     }
   }
 }
@@ -195,13 +196,6 @@ void die(Enemy& boss) {
   boss_defeated = 1;
 }
 
-int to_screen(float v) {
-  constexpr float LIMIT = 1.0e8f;
-  if (!(v > -LIMIT)) return static_cast<int>(-LIMIT);
-  if (v > LIMIT) return static_cast<int>(LIMIT);
-  return static_cast<int>(v);
-}
-
 int cell_of(const int* cells, int count, int index) {
   return index >= 0 && index < count ? cells[index] : platform::INVALID_HANDLE;
 }
@@ -247,14 +241,12 @@ void update_boss(Enemy& boss) {
 }
 
 void draw_boss(const Enemy& boss) {
-  const float sx = static_cast<float>(camera_x);
-  const float sy = static_cast<float>(camera_y);
   switch (boss.kind) {
     case ENEMY_BOSS_1: {
       const int cell = boss.hit_state == BOSS_HIT ? boss.frame + 2 : boss.frame;
       const int handle = cell_of(boss_1_cells, BOSS_1_CELLS, cell);
-      const int x = to_screen(boss.x - 32.0f - sx);
-      const int y = to_screen(boss.y - 31.0f - sy);
+      const int x = screen_position(boss.x - 32.0f, camera_x);
+      const int y = screen_position(boss.y - 31.0f, camera_y);
       if (boss.facing == FACING_RIGHT) {
         platform::draw_picture_mirrored(x, y, handle, true);
       } else {
@@ -263,16 +255,16 @@ void draw_boss(const Enemy& boss) {
       break;
     }
     case ENEMY_BOSS_2:
-      platform::draw_picture_rotated(to_screen(boss.x - sx), to_screen(boss.y - sy), 1.0,
-                                     boss.facing * DEGREES_TO_RADIANS,
-                                     cell_of(boss_2_cells, BOSS_2_CELLS, boss.hit_state), true);
+      platform::draw_picture_rotated(
+          screen_position(boss.x, camera_x), screen_position(boss.y, camera_y), 1.0,
+          aim_radians(boss.facing), cell_of(boss_2_cells, BOSS_2_CELLS, boss.hit_state), true);
       break;
     case ENEMY_BOSS_3: {
       const bool right = boss.side == 1;
-      const double angle = (right ? -boss.facing : boss.facing) * DEGREES_TO_RADIANS;
-      platform::draw_picture_rotated(to_screen(boss.x - sx), to_screen(boss.y - sy), 1.0, angle,
-                                     cell_of(boss_3_cells, BOSS_3_CELLS, boss.hit_state), true,
-                                     right);
+      const double angle = aim_radians(right ? -boss.facing : boss.facing);
+      platform::draw_picture_rotated(
+          screen_position(boss.x, camera_x), screen_position(boss.y, camera_y), 1.0, angle,
+          cell_of(boss_3_cells, BOSS_3_CELLS, boss.hit_state), true, right);
       break;
     }
     default:

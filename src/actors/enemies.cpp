@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actors/bosses.h"
+#include "actors/screen_position.h"
 #include "actors/shots.h"
 #include "frame/resources.h"
 #include "platform/platform.h"
@@ -51,8 +52,6 @@ const KindInfo* info_of(int kind) {
   }
   return nullptr;
 }
-
-constexpr double DEGREES_PER_RADIAN = 180.0 / 3.141;
 
 // Within 49 pixels of the screen an enemy acts; further off it waits where it is.
 constexpr int LIVE_LEFT = -49;
@@ -322,21 +321,30 @@ void update_enemy(Enemy& e) {
   if (e.kind == ENEMY_TRIPLE_GUNNER) triple_gunner_tail(e);
 }
 
-int to_screen(float v) {
-  constexpr float LIMIT = 1.0e8f;
-  if (!(v > -LIMIT)) return static_cast<int>(-LIMIT);
-  if (v > LIMIT) return static_cast<int>(LIMIT);
-  return static_cast<int>(v);
-}
-
 // The pictures face left; those that turn are mirrored when they face right.
 void draw_cell(int handle, float left, float top, bool mirrored) {
-  const int x = to_screen(left - static_cast<float>(camera_x));
-  const int y = to_screen(top - static_cast<float>(camera_y));
+  const int x = screen_position(left, camera_x);
+  const int y = screen_position(top, camera_y);
   if (mirrored) {
     platform::draw_picture_mirrored(x, y, handle, true);
   } else {
     platform::draw_picture(x, y, handle, true);
+  }
+}
+
+// A turret takes its slot as any enemy does, but it has no hit points: the slot's are left as
+// they were.
+void place_turret(float x, float y) {
+  for (Enemy& e : enemies) {
+    if (e.active) continue;
+    const int hp = e.hp;
+    e = Enemy{};
+    e.active = true;
+    e.kind = ENEMY_TURRET;
+    e.x = x;
+    e.y = y;
+    e.hp = hp;
+    return;
   }
 }
 
@@ -376,7 +384,7 @@ void draw_enemy(const Enemy& e) {
 float angle_to_player(float x, float y) {
   const double dy = static_cast<double>(player.y) - y;
   const double dx = static_cast<double>(player.x) - x;
-  return static_cast<float>(std::atan2(dy, dx) * DEGREES_PER_RADIAN);
+  return static_cast<float>(std::atan2(dy, dx) * 180.0 / AIM_PI);
 }
 
 bool in_live_area(float x, float y) {
@@ -419,18 +427,7 @@ void scan_enemies() {
         const float x = static_cast<float>(TILE_SIZE * col) + info.spawn_dx;
         const float y = static_cast<float>(TILE_SIZE * row) + info.spawn_dy;
         if (info.kind == ENEMY_TURRET) {
-          // A turret takes its slot as any enemy does, but has no hit points to set.
-          for (Enemy& e : enemies) {
-            if (e.active) continue;
-            const int hp = e.hp;
-            e = Enemy{};
-            e.active = true;
-            e.kind = ENEMY_TURRET;
-            e.x = x;
-            e.y = y;
-            e.hp = hp;
-            break;
-          }
+          place_turret(x, y);
         } else {
           spawn_enemy(x, y, info.kind);
         }

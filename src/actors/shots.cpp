@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "actors/screen_position.h"
 #include "frame/resources.h"
 #include "platform/platform.h"
 #include "player/collision.h"
@@ -15,9 +16,6 @@ int fast_shot_cells[SHOT_SHEET_CELLS] = {-1, -1, -1, -1, -1, -1, -1, -1};
 int debris_cells[SHOT_SHEET_CELLS] = {-1, -1, -1, -1, -1, -1, -1, -1};
 
 namespace {
-
-// Degrees to radians the way the enemies aim: 3.141, not the full pi, both ways.
-constexpr double DEGREES_TO_RADIANS = 3.141 / 180.0;
 
 constexpr int LIFETIME = 100000;
 constexpr int HIT_FRAMES = 8;
@@ -60,15 +58,6 @@ int* sheet_of(int kind) {
   }
 }
 
-// Screen positions come from world floats; a value far outside any screen is held at a bound
-// so that the conversion stays defined.
-int to_screen(float v) {
-  constexpr float LIMIT = 1.0e8f;
-  if (!(v > -LIMIT)) return static_cast<int>(-LIMIT);
-  if (v > LIMIT) return static_cast<int>(LIMIT);
-  return static_cast<int>(v);
-}
-
 // Gimmicks are as solid to a bullet as to the hero: their outlines join the bullet's set here,
 // after the terrain (add_gimmick_outlines, wired in together with the gimmick table).
 void add_solid_gimmicks(CollisionSet& set) {
@@ -98,7 +87,7 @@ void fly(Shot& shot) {
   const int flying_kind = shot.kind;
   const int dx = static_cast<int>(shot.x - static_cast<float>(camera_x));
   const int dy = static_cast<int>(shot.y - static_cast<float>(camera_y));
-  const double theta = shot.angle * DEGREES_TO_RADIANS;
+  const double theta = aim_radians(shot.angle);
   const double step_x = std::cos(theta);
   const double step_y = std::sin(theta);
   shot.x = static_cast<float>(shot.x + step_x * shot.speed);
@@ -120,7 +109,7 @@ void fly(Shot& shot) {
 void scatter_debris(Shot& explosion) {
   for (int i = 0; i < DEBRIS_PER_EXPLOSION; ++i) {
     const double speed = platform::random_int(5) / 5.0;
-    const double angle = platform::random_int(360) * DEGREES_TO_RADIANS;
+    const double angle = aim_radians(platform::random_int(360));
     spawn_shot_speed(SHOT_DEBRIS, explosion.x, explosion.y, static_cast<float>(angle),
                      static_cast<float>(speed));
   }
@@ -139,14 +128,13 @@ void draw_bullet(const Shot& shot) {
   const int cell = flying ? shot.timer % 4 : 4 + shot.timer / 2;
   if (cell < 0 || cell >= SHOT_SHEET_CELLS) return;
   const int handle = sheet_of(shot.kind)[cell];
-  const float sx = static_cast<float>(camera_x);
-  const float sy = static_cast<float>(camera_y);
   if (shot.kind == SHOT_SMALL || shot.kind == SHOT_SMALL_HIT) {
-    platform::draw_picture(to_screen(shot.x - SPRITE_HALF - sx),
-                           to_screen(shot.y - SPRITE_HALF - sy), handle, true);
+    platform::draw_picture(screen_position(shot.x - SPRITE_HALF, camera_x),
+                           screen_position(shot.y - SPRITE_HALF, camera_y), handle, true);
   } else {
-    platform::draw_picture_rotated(to_screen(shot.x - sx), to_screen(shot.y - sy), 1.0,
-                                   shot.angle * DEGREES_TO_RADIANS, handle, true);
+    platform::draw_picture_rotated(screen_position(shot.x, camera_x),
+                                   screen_position(shot.y, camera_y), 1.0, aim_radians(shot.angle),
+                                   handle, true);
   }
 }
 
@@ -201,14 +189,13 @@ void update_shots() {
 }
 
 void draw_debris() {
-  const float sx = static_cast<float>(camera_x);
-  const float sy = static_cast<float>(camera_y);
   for (const Shot& shot : shots) {
     if (!shot.active || shot.kind != SHOT_DEBRIS) continue;
     const int cell = shot.timer / DEBRIS_CELL_FRAMES;
     if (cell < 0 || cell >= SHOT_SHEET_CELLS) continue;
-    platform::draw_picture(to_screen(shot.x - SPRITE_HALF - sx),
-                           to_screen(shot.y - SPRITE_HALF - sy), debris_cells[cell], true);
+    platform::draw_picture(screen_position(shot.x - SPRITE_HALF, camera_x),
+                           screen_position(shot.y - SPRITE_HALF, camera_y), debris_cells[cell],
+                           true);
   }
 }
 

@@ -11,6 +11,13 @@
 
 constexpr int SHOT_CAPACITY = 300;
 
+// Bullets fly at angles in degrees, converted with 3.141 rather than the full pi; the enemies
+// aim with the same value the other way (angle_to_player), so the two agree.
+constexpr double AIM_PI = 3.141;
+constexpr double aim_radians(double degrees) {
+  return degrees * AIM_PI / 180.0;
+}
+
 // The flying kinds and their hit flashes are shared with the hero's side of the test
 // (SHOT_SMALL .. SHOT_FAST_HIT in player/attack_boxes.h); these two only the actors know.
 constexpr int SHOT_DEBRIS = 10;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double RAD = 3.141 / 180.0;
-
 // The hero where the door of a boss room puts him, standing on its floor.
 constexpr float HERO_X = 140.0f;
 constexpr float HERO_Y = 393.0f;
@@ -102,13 +100,13 @@ TEST_F(Bosses, Boss2SpraysAHundredSpiralShotsFromAMuzzleThatTurnsWithIt) {
       ++spirals;
       EXPECT_GE(s->angle, spin + 82.0f);
       EXPECT_LE(s->angle, spin + 98.0f);
-      const float theta = static_cast<float>(spin * RAD);
+      const float theta = static_cast<float>(aim_radians(spin));
       const auto cs = static_cast<float>(std::cos(static_cast<double>(theta)));
       const auto sn = static_cast<float>(std::sin(static_cast<double>(theta)));
       const float x0 = x - 74.0f * cs - 2.0f * sn;
       const float y0 = y - 74.0f * sn + 2.0f * cs;
-      EXPECT_EQ(s->x, static_cast<float>(x0 + std::cos(s->angle * RAD)));
-      EXPECT_EQ(s->y, static_cast<float>(y0 + std::sin(s->angle * RAD)));
+      EXPECT_EQ(s->x, static_cast<float>(x0 + std::cos(aim_radians(s->angle))));
+      EXPECT_EQ(s->y, static_cast<float>(y0 + std::sin(aim_radians(s->angle))));
     }
     if (k == 431) {
       EXPECT_EQ(boss.x, 480.0f) << "no dash before timer 431";
@@ -138,7 +136,7 @@ TEST_F(Bosses, Boss3SpiralsThenBreathesFastShotsAndChangesSidesAtTimer470) {
       c.min_angle = std::min(c.min_angle, s->angle);
       c.max_angle = std::max(c.max_angle, s->angle);
       const float mouth = side == 0 ? x - 58.0f : x + 58.0f;
-      EXPECT_FLOAT_EQ(s->x, mouth + static_cast<float>(std::cos(s->angle * RAD) * 8.0));
+      EXPECT_FLOAT_EQ(s->x, mouth + static_cast<float>(std::cos(aim_radians(s->angle)) * 8.0));
       EXPECT_EQ(s->speed, 8.0f);
     }
     const bool breathing = timer > 180 && timer < 400;
@@ -273,9 +271,10 @@ TEST_F(Bosses, EachBossIsDrawnAsItsKindAndSideSay) {
   const Case cases[] = {
       {5, 1, 0, 0, 0, boss_1_cells, 1, platform::PictureKind::Plain, 0.0, false},
       {5, 0, 1, BOSS_HIT, 0, boss_1_cells, 2, platform::PictureKind::Mirrored, 0.0, true},
-      {12, 1, 90, BOSS_HIT, 0, boss_2_cells, 1, platform::PictureKind::Rotated, 90 * RAD, false},
-      {19, 0, 100, 3, 0, boss_3_cells, 3, platform::PictureKind::Rotated, 100 * RAD, false},
-      {19, 0, 100, 2, 1, boss_3_cells, 2, platform::PictureKind::Rotated, -100 * RAD, true},
+      {12, 1, 90, BOSS_HIT, 0, boss_2_cells, 1, platform::PictureKind::Rotated, aim_radians(90),
+       false},
+      {19, 0, 100, 3, 0, boss_3_cells, 3, platform::PictureKind::Rotated, aim_radians(100), false},
+      {19, 0, 100, 2, 1, boss_3_cells, 2, platform::PictureKind::Rotated, aim_radians(-100), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.stage << " " << c.side);

@@ -11,8 +11,6 @@ namespace {
 
 using Shots = ActorsTest;
 
-constexpr double RAD = 3.141 / 180.0;
-
 // Open air with a wall column at column 8, x 256..288.
 class ShotsInARoom : public ActorsTest {
  protected:
@@ -46,8 +44,8 @@ TEST_F(ShotsInARoom, BulletsFlyStraightAtTheirSpeed) {
     float x = 100.0f, y = 90.0f;
     for (int k = 1; k <= 5; ++k) {
       update_shots();
-      x = static_cast<float>(x + std::cos(c.angle * RAD) * c.speed);
-      y = static_cast<float>(y + std::sin(c.angle * RAD) * c.speed);
+      x = static_cast<float>(x + std::cos(aim_radians(c.angle)) * c.speed);
+      y = static_cast<float>(y + std::sin(aim_radians(c.angle)) * c.speed);
       ASSERT_EQ(shots[0].kind, c.kind);
       EXPECT_EQ(shots[0].x, x);
       EXPECT_EQ(shots[0].y, y);
@@ -154,7 +152,7 @@ TEST_F(Shots, AnExplosionScattersFiveDebrisThatDriftThroughEverything) {
     ASSERT_TRUE(d.active);
     EXPECT_EQ(d.kind, SHOT_DEBRIS);
     EXPECT_EQ(d.speed, static_cast<float>(speeds[i] / 5.0));
-    EXPECT_EQ(d.angle, static_cast<float>(angles[i] * RAD));
+    EXPECT_EQ(d.angle, static_cast<float>(aim_radians(angles[i])));
   }
   // Debris in slots after the explosion were already moved in this frame.
   EXPECT_EQ(shots[2].timer, 1);
@@ -236,7 +234,7 @@ TEST_F(Shots, EachKindIsDrawnFromItsSheetInItsLayer) {
       EXPECT_EQ(p.x, 90);
       EXPECT_EQ(p.y, 180);
       EXPECT_EQ(p.scale, 1.0);
-      EXPECT_DOUBLE_EQ(p.angle, 30.0 * RAD);
+      EXPECT_DOUBLE_EQ(p.angle, aim_radians(30.0));
     } else {
       EXPECT_EQ(p.kind, platform::PictureKind::Plain);
       EXPECT_EQ(p.x, 74);

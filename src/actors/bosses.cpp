@@ -89,7 +89,7 @@ void boss_1_attacks(Enemy& boss) {
   if (boss.timer % BOSS_1_SHOT_EVERY == 1 && boss.timer < BOSS_1_SHOTS_UNTIL) {
     const float a = angle_to_player(boss.x, boss.y);
     spawn_shot(SHOT_SMALL, boss.x, boss.y,
-               a + static_cast<float>(random_int(AIM_SPREAD) - AIM_SPREAD / 2));
+               a + static_cast<float>(random_int(AIM_SPREAD)) - static_cast<float>(AIM_SPREAD / 2));
   }
 }
 

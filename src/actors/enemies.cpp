@@ -135,7 +135,7 @@ void contact_attack(const Enemy& e, bool on_the_left) {
 void aimed_shot(const Enemy& e) {
   const float a = angle_to_player(e.x, e.y);
   const int r = platform::random_int(AIM_SPREAD);
-  spawn_shot(SHOT_SMALL, e.x, e.y, a + static_cast<float>(r - AIM_HALF_SPREAD));
+  spawn_shot(SHOT_SMALL, e.x, e.y, a + static_cast<float>(r) - static_cast<float>(AIM_HALF_SPREAD));
 }
 
 // An aimed angle cut to whole degrees, as the turret and the flyer fire.

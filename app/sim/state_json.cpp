@@ -1,5 +1,7 @@
 #include "sim/state_json.h"
 
+#include "actors/enemies.h"
+#include "actors/shots.h"
 #include "dialogue/item_menu.h"
 #include "dialogue/message_queue.h"
 #include "dialogue/message_window.h"
@@ -11,11 +13,11 @@
 #include "frontend/title.h"
 #include "platform/backend.h"
 #include "player/player.h"
-#include "sim/task_names.h"
 #include "scene/game_scene.h"
-#include "world/camera.h"
 #include "scene/new_game.h"
+#include "sim/task_names.h"
 #include "text/sjis.h"
+#include "world/camera.h"
 #include "world/save_record.h"
 #include "world/stage_map.h"
 
@@ -113,8 +115,37 @@ void write_windows(std::FILE* out) {
                json_bool(c.typing.wait), queued_requests());
 }
 
+void write_enemies(std::FILE* out) {
+  std::fputs("\"enemies\": [", out);
+  bool first = true;
+  for (int i = 0; i < ENEMY_CAPACITY; ++i) {
+    const Enemy& e = enemies[i];
+    if (!e.active) continue;
+    std::fprintf(out, "%s{\"slot\": %d, \"kind\": %d, \"x\": %.9g, \"y\": %.9g, \"hp\": %d}",
+                 first ? "" : ", ", i, e.kind, e.x, e.y, e.hp);
+    first = false;
+  }
+  std::fputs("]", out);
+}
+
+void write_shots(std::FILE* out) {
+  std::fputs("\"shots\": [", out);
+  bool first = true;
+  for (int i = 0; i < SHOT_CAPACITY; ++i) {
+    const Shot& s = shots[i];
+    if (!s.active) continue;
+    std::fprintf(out, "%s{\"slot\": %d, \"kind\": %d, \"x\": %.9g, \"y\": %.9g}", first ? "" : ", ",
+                 i, s.kind, s.x, s.y);
+    first = false;
+  }
+  std::fputs("]", out);
+}
+
 void write_actors(std::FILE* out) {
-  std::fputs("\"enemies\": [], \"shots\": [], \"gimmicks\": [], \"npcs\": []", out);
+  write_enemies(out);
+  std::fputs(", ", out);
+  write_shots(out);
+  std::fputs(", \"gimmicks\": [], \"npcs\": []", out);
 }
 
 void write_ints(std::FILE* out, const char* name, const int* values, int count) {

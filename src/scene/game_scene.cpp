@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "actors/enemies.h"
+#include "actors/shots.h"
 #include "dialogue/item_menu.h"
 #include "dialogue/message_queue.h"
 #include "dialogue/message_window.h"
@@ -51,8 +53,9 @@ void update_world() {
   clear_obstacles(player_collision_set);
   player.stamina = std::min(std::max(player.stamina, 0) + STAMINA_REGENERATION, player.stamina_max);
 
-  // Enemies and bosses move and attack here (update_enemies), then the characters test whether
-  // the hero talks to them (check_npc_talk) and the gimmicks move (update_gimmicks).
+  update_enemies();
+  // The characters test whether the hero talks to them here (check_npc_talk), then the
+  // gimmicks move (update_gimmicks).
 
   // Only a ladder touched in this frame's trigger pass keeps the hero on it.
   player.on_ladder = 0;
@@ -62,8 +65,7 @@ void update_world() {
   // (run_tile_triggers: ladders, spikes, signs, save points, doors and chests).
 
   update_player();
-
-  // Shots fly here (update_shots).
+  update_shots();
 
   // Edge tests, left first, then right with x read again: with a left neighbour and x < 32
   // left_edge_task is pushed, with a right neighbour and x > width x 32 - 32 right_edge_task
@@ -73,10 +75,10 @@ void update_world() {
 
 // Back to front; the frame loop has already cleared the screen to the stage's sky.
 void draw_world() {
-  // draw_debris: behind everything else.
+  draw_debris();
   draw_stage_contents();
   draw_player();
-  // draw_shots: in front of the hero.
+  draw_shots();
   draw_hp_bar();
   draw_stamina_bar();
 }
@@ -90,7 +92,7 @@ void return_to_title() {
   close_choice_window();
   push_task(title_task);
   player.mode = PLAYER_MODE_NORMAL;
-  // The enemies of the current stage are scanned again here (scan_enemies).
+  scan_enemies();
   platform::stop_music();
 }
 
@@ -99,7 +101,8 @@ void return_to_title() {
 void draw_stage_contents() {
   // draw_gimmicks: behind the terrain.
   draw_tiles();
-  // draw_enemies (enemies and bosses) and draw_npcs: in front of the terrain, behind the hero.
+  draw_enemies();
+  // draw_npcs: in front of the terrain, behind the hero.
 }
 
 void clamp_player_to_world() {

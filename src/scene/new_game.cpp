@@ -1,5 +1,7 @@
 #include "scene/new_game.h"
 
+#include "actors/enemies.h"
+#include "actors/shots.h"
 #include "dialogue/inventory.h"
 #include "dialogue/message_queue.h"
 #include "dialogue/message_window.h"
@@ -10,8 +12,8 @@
 #include "player/player.h"
 #include "scene/game_scene.h"
 #include "world/camera.h"
-#include "world/stage_catalogue.h"
 #include "world/save_record.h"
+#include "world/stage_catalogue.h"
 #include "world/stage_map.h"
 #include "world/tile_drawing.h"
 
@@ -31,6 +33,9 @@ void load_character_sheet() {
 void reset_actors() {
   // The actor tables are emptied and refilled from the new map here, in this order:
   // init_enemies, init_npcs, init_shots, scan_enemies, scan_npcs, init_gimmicks, scan_gimmicks.
+  init_enemies();
+  init_shots();
+  scan_enemies();
 }
 
 void enter_stage(int stage, float x, float y) {

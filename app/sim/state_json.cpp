@@ -5,13 +5,14 @@
 #include "frame/settings.h"
 #include "frame/task_list.h"
 #include "frontend/difficulty.h"
+#include "frontend/options_menu.h"
 #include "frontend/title.h"
 #include "platform/backend.h"
 #include "player/player.h"
-#include "sim/task_names.h"
 #include "scene/game_scene.h"
-#include "world/camera.h"
 #include "scene/new_game.h"
+#include "sim/task_names.h"
+#include "world/camera.h"
 #include "world/save_record.h"
 #include "world/stage_map.h"
 
@@ -72,10 +73,10 @@ void write_buttons(std::FILE* out) {
 
 void write_cursors(std::FILE* out) {
   std::fprintf(out,
-               "\"cursors\": {\"title\": %d, \"options\": 0, \"difficulty\": %d, "
+               "\"cursors\": {\"title\": %d, \"options\": %d, \"difficulty\": %d, "
                "\"key_config_entry\": %d, \"item_column\": 0, \"item_row\": 0, "
                "\"item_action\": 0}",
-               title_cursor, difficulty_cursor, key_config_entry);
+               title_cursor, options_cursor, difficulty_cursor, key_config_entry);
 }
 
 void write_windows(std::FILE* out) {

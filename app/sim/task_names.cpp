@@ -1,6 +1,8 @@
 #include "sim/task_names.h"
 
 #include "frontend/difficulty.h"
+#include "frontend/key_config_screen.h"
+#include "frontend/options_menu.h"
 #include "frontend/title.h"
 #include "scene/game_scene.h"
 #include "scene/new_game.h"
@@ -13,10 +15,9 @@ struct NamedTask {
 };
 
 const NamedTask TASKS[] = {
-    {title_task, "title_task"},
-    {difficulty_task, "difficulty_task"},
-    {new_game_task, "new_game_task"},
-    {game_scene_task, "game_scene_task"},
+    {title_task, "title_task"},       {difficulty_task, "difficulty_task"},
+    {options_task, "options_task"},   {key_config_task, "key_config_task"},
+    {new_game_task, "new_game_task"}, {game_scene_task, "game_scene_task"},
 };
 
 }  // namespace

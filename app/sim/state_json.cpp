@@ -10,6 +10,7 @@
 #include "frame/settings.h"
 #include "frame/task_list.h"
 #include "frontend/difficulty.h"
+#include "frontend/options_menu.h"
 #include "frontend/title.h"
 #include "platform/backend.h"
 #include "player/player.h"
@@ -78,11 +79,11 @@ void write_buttons(std::FILE* out) {
 
 void write_cursors(std::FILE* out) {
   std::fprintf(out,
-               "\"cursors\": {\"title\": %d, \"options\": 0, \"difficulty\": %d, "
+               "\"cursors\": {\"title\": %d, \"options\": %d, \"difficulty\": %d, "
                "\"key_config_entry\": %d, \"item_column\": %d, \"item_row\": %d, "
                "\"item_action\": %d}",
-               title_cursor, difficulty_cursor, key_config_entry, item_menu_column, item_menu_row,
-               item_action_cursor);
+               title_cursor, options_cursor, difficulty_cursor, key_config_entry, item_menu_column,
+               item_menu_row, item_action_cursor);
 }
 
 const char* json_bool(bool b) {

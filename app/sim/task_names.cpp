@@ -3,6 +3,8 @@
 #include "dialogue/item_menu.h"
 #include "dialogue/message_window.h"
 #include "frontend/difficulty.h"
+#include "frontend/key_config_screen.h"
+#include "frontend/options_menu.h"
 #include "frontend/title.h"
 #include "scene/game_scene.h"
 #include "scene/new_game.h"
@@ -25,6 +27,8 @@ const NamedTask TASKS[] = {
     {choice_task, "choice_task"},
     {item_menu_task, "item_menu_task"},
     {item_action_task, "item_action_task"},
+    {options_task, "options_task"},
+    {key_config_task, "key_config_task"},
 };
 // clang-format on
 

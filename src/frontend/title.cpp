@@ -6,6 +6,7 @@
 #include "frame/task_list.h"
 #include "frontend/difficulty.h"
 #include "frontend/menu_art.h"
+#include "frontend/options_menu.h"
 #include "platform/platform.h"
 #include "text/sjis.h"
 
@@ -39,8 +40,13 @@ void confirm() {
       push_task(difficulty_task);
       break;
     case Continue:
+      // The continued game opens from here.
+      break;
     case Options:
-      // The continued game and the options menu open from here.
+      // The menu opens over the title; the arrow stays on 設定 for when it closes.
+      push_task(options_task);
+      platform::play_sound(decision_sound);
+      consume(DecideJump);
       break;
     case Quit:
       platform::play_sound(decision_sound);

@@ -68,6 +68,14 @@ int recorded_sound_count();
 const char* recorded_sound(int index);  // nullptr outside 0..count-1 or past the capacity
 // The looping track now playing (its path as the game gave it), or nullptr.
 const char* current_music();
+// The sounds loaded now, with the volume (0..255) each was last given, in the audio's own
+// order: how tests hear what a player would. Fills out[0..cap) and returns how many sounds
+// are loaded. Only the silent clock keeps this; other audio returns 0.
+struct LoadedSound {
+  const char* name;  // the path as the game gave it
+  int volume;
+};
+int loaded_sounds(LoadedSound* out, int cap);
 
 // How long a sound file lasts, for the silent clock: in sample frames at `rate` per second.
 // readable false when the file cannot be decoded.
@@ -183,6 +191,8 @@ class VideoDevice {
   virtual void wait_ms(int ms) = 0;
   virtual void set_frame_pacing(bool on) = 0;
   virtual void request_close() = 0;
+  virtual void set_full_screen(bool on) = 0;
+  virtual bool full_screen() = 0;
   virtual int load_picture(const char* full_path) = 0;
   // Fills handles[0..grid.count); false and all invalid when the file cannot be read.
   virtual bool load_divided_picture(const char* full_path, const CellGrid& grid, int* handles) = 0;
@@ -208,6 +218,7 @@ class AudioDevice {
   virtual bool play_sound(int handle) = 0;
   virtual bool sound_playing(int handle) = 0;
   virtual const char* sound_name(int handle) = 0;
+  virtual int loaded_sounds(LoadedSound*, int) { return 0; }
   virtual bool play_sound_file(const char* full_path) = 0;
   virtual bool sound_file_playing() = 0;
   // True when the track started; the previous one stops either way.

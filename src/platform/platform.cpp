@@ -126,6 +126,10 @@ const char* current_music() {
   return music_on ? music_name : nullptr;
 }
 
+int loaded_sounds(LoadedSound* out, int cap) {
+  return audio().loaded_sounds(out, out ? cap : 0);
+}
+
 // ---- Window and frame ------------------------------------------------------------------
 
 bool process_messages() {
@@ -142,6 +146,14 @@ void present() {
 
 void wait_ms(int ms) {
   if (ms > 0) video().wait_ms(ms);
+}
+
+void set_full_screen(bool on) {
+  video().set_full_screen(on);
+}
+
+bool full_screen() {
+  return video().full_screen();
 }
 
 // ---- Pictures --------------------------------------------------------------------------

@@ -47,6 +47,10 @@ void clear_screen();
 void present();
 // Waits ms milliseconds while the window stays responsive. Headless runs count it as zero.
 void wait_ms(int ms);
+// Full screen or a window, at once; the picture stays letterboxed either way. Headless runs
+// only remember the choice.
+void set_full_screen(bool on);
+bool full_screen();
 
 // ---- Pictures ------------------------------------------------------------------------
 

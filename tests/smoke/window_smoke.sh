@@ -1,11 +1,19 @@
 #!/bin/sh
 # The real game in a real window under a virtual X server: the window opens, the title is
-# drawn (the window is not one flat colour), and Esc quits with exit code 0.
+# drawn (the window is not one flat colour), the options menu switches to full screen and back
+# with the picture whole and letterboxed, the game still answers its keys, and Esc quits with
+# exit code 0. A second start with a settings file asking for full screen opens full screen.
 #
 #   window_smoke.sh BINARY BUILD_DIR
 #
-# Needs xvfb-run (xvfb), xdotool, xwd (x11-apps) and python3. Leaves the window's picture in
-# BUILD_DIR/smoke/window.png and the game's output in BUILD_DIR/smoke/game.log.
+# Full screen is the window manager's work, as on a player's desktop: the test runs openbox in
+# the virtual X server. Without openbox the window part still runs, and the test then ends
+# with exit code 77 (skipped) rather than pass without having tried full screen.
+#
+# Needs xvfb-run (xvfb), xdotool, xwd, xwininfo (x11-apps, x11-utils) and python3. The game runs
+# from a copy in BUILD_DIR/smoke/game/ (data/ linked, its own save/), so the build's own
+# settings are left alone. Leaves the window's pictures in BUILD_DIR/smoke/*.png and the
+# game's output in BUILD_DIR/smoke/game.log.
 set -u
 
 if [ $# -ne 2 ]; then
@@ -15,22 +23,28 @@ fi
 binary=$1
 build_dir=$2
 
-for tool in xvfb-run xdotool xwd python3; do
+for tool in xvfb-run xdotool xwd xwininfo python3; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "window smoke test: $tool is missing (packages: xvfb xdotool x11-apps python3)" >&2
+    echo "window smoke test: $tool is missing (packages: xvfb xdotool x11-apps x11-utils python3)" >&2
     exit 1
   fi
 done
 
 out_dir=$build_dir/smoke
 mkdir -p "$out_dir"
-rm -f "$out_dir/window.xwd" "$out_dir/window.png" "$out_dir/game.log"
+rm -f "$out_dir"/*.xwd "$out_dir"/*.png "$out_dir/game.log"
+rm -rf "$out_dir/game"
+mkdir -p "$out_dir/game/save"
+cp "$binary" "$out_dir/game/morvik" || exit 1
+ln -s "$(cd "$build_dir" && pwd)/data" "$out_dir/game/data"
 
 # Reads the X window dump, writes it as PNG, and fails when every pixel is one colour.
 cat >"$out_dir/xwd_check.py" <<'PYTHON'
 """Reads an X window dump (xwd), writes it as PNG, and fails when every pixel is one colour.
+With --letterbox it also fails when anything is drawn outside the largest centred 4:3
+rectangle, where the 640x480 picture belongs.
 
-    xwd_check.py WINDOW.xwd OUT.png
+    xwd_check.py WINDOW.xwd OUT.png [--letterbox]
 """
 import struct
 import sys
@@ -78,11 +92,31 @@ def write_png(path, width, height, rows):
         out.write(chunk(b"IEND", b""))
 
 
+def letterbox(width, height):
+    """Left, top, right, bottom of the picture in an output of width x height."""
+    if width * 480 > height * 640:
+        w, h = height * 640 // 480, height
+    else:
+        w, h = width, width * 480 // 640
+    left, top = (width - w) // 2, (height - h) // 2
+    return left, top, left + w, top + h
+
+
 def main():
     width, height, rows = read_rgb(sys.argv[1])
     write_png(sys.argv[2], width, height, rows)
-    first = rows[0][:3]
-    flat = all(row == first * width for row in rows)
+    left, top, right, bottom = 0, 0, width, height
+    if "--letterbox" in sys.argv[3:]:
+        left, top, right, bottom = letterbox(width, height)
+        for y, row in enumerate(rows):
+            inside = top <= y < bottom
+            outside = row if not inside else row[:left * 3] + row[right * 3:]
+            if outside.count(0) != len(outside):
+                print(f"xwd_check: {width}x{height}, drawn outside the picture on row {y}")
+                return 1
+    picture = [row[left * 3:right * 3] for row in rows[top:bottom]]
+    first = picture[0][:3]
+    flat = all(row == first * (right - left) for row in picture)
     print(f"xwd_check: {width}x{height}, {'one flat colour' if flat else 'drawn'}")
     return 1 if flat else 0
 
@@ -94,65 +128,153 @@ PYTHON
 # Everything below runs inside the virtual X server's session.
 inner=$(cat <<'INNER'
 set -u
-binary=$1
+game_dir=$1
 out_dir=$2
+have_wm=$3
+screen_w=1280
+screen_h=720
+game=""
+
+fail() {
+  echo "window smoke test: $*" >&2
+  [ -n "$game" ] && kill "$game" 2>/dev/null
+  exit 1
+}
 
 # In a sanitizer build, memory errors still end the game with a failure; leaks are not
 # looked for here: the X, GL and D-Bus libraries behind a real window leave some at exit
 # that are not the game's. The unit tests look for leaks in the game's own code.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy \
-  "$binary" >"$out_dir/game.log" 2>&1 &
-game=$!
-
-fail() {
-  echo "window smoke test: $*" >&2
-  kill "$game" 2>/dev/null
-  exit 1
+start_game() {
+  echo "---- $1" >>"$out_dir/game.log"
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy \
+    "$game_dir/morvik" >>"$out_dir/game.log" 2>&1 &
+  game=$!
+  # The window, by its title, within 30 seconds.
+  window=""
+  for _ in $(seq 1 300); do
+    window=$(xdotool search --onlyvisible --name '^Morvik$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    kill -0 "$game" 2>/dev/null || fail "the game ended before its window opened (see $out_dir/game.log)"
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window titled Morvik appeared ($1)"
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
 }
 
-# The window, by its title, within 30 seconds.
-window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --name '^Morvik$' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  kill -0 "$game" 2>/dev/null || fail "the game ended before its window opened (see $out_dir/game.log)"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled Morvik appeared"
-
-# The title screen draws once the game has loaded what it shows: give it up to 30 seconds
-# (sanitizer builds start slowly).
-drawn=""
-for _ in $(seq 1 60); do
-  kill -0 "$game" 2>/dev/null || fail "the game ended on its own (see $out_dir/game.log)"
-  xwd -silent -id "$window" >"$out_dir/window.xwd" || fail "could not take the window's picture"
-  if python3 "$out_dir/xwd_check.py" "$out_dir/window.xwd" "$out_dir/window.png" >/dev/null; then
-    drawn=yes
-    break
+size() {
+  # Look the window up again if it has gone: SDL may make a new one for the switch.
+  if ! xwininfo -id "$window" >/dev/null 2>&1; then
+    window=$(xdotool search --onlyvisible --name '^Morvik$' 2>/dev/null | head -n 1)
   fi
-  sleep 0.5
-done
-[ -n "$drawn" ] || fail "the window shows one flat colour: nothing was drawn"
+  xwininfo -id "$window" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
+}
 
-# Esc, held long enough for the game's once-a-frame look at the keyboard to see it.
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool keydown Escape
-sleep 0.3
-xdotool keyup Escape
+# Waits up to 10 seconds for the window to take the size W x H.
+expect_size() {
+  for _ in $(seq 1 100); do
+    [ "$(size)" = "$1" ] && return 0
+    kill -0 "$game" 2>/dev/null || fail "the game ended on its own (see $out_dir/game.log)"
+    sleep 0.1
+  done
+  fail "the window is $(size), not $1, $2"
+}
 
-for _ in $(seq 1 100); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$game" 2>/dev/null; then
-  fail "Esc did not end the game within 10 seconds"
+# Waits up to 30 seconds (sanitizer builds start slowly) for a picture that passes
+# xwd_check.py with the given options; saves it as NAME.png.
+expect_drawn() {
+  name=$1
+  shift
+  for _ in $(seq 1 60); do
+    kill -0 "$game" 2>/dev/null || fail "the game ended on its own (see $out_dir/game.log)"
+    # The window manager maps and unmaps the window while it takes it over: try again.
+    if ! xwd -silent -id "$window" >"$out_dir/$name.xwd" 2>/dev/null; then
+      sleep 0.5
+      continue
+    fi
+    python3 "$out_dir/xwd_check.py" "$out_dir/$name.xwd" "$out_dir/$name.png" "$@" >/dev/null &&
+      return 0
+    sleep 0.5
+  done
+  [ -s "$out_dir/$name.xwd" ] || fail "$name: could not take the window's picture"
+  python3 "$out_dir/xwd_check.py" "$out_dir/$name.xwd" "$out_dir/$name.png" "$@" >&2
+  fail "$name: the picture is not whole (see $out_dir/$name.png)"
+}
+
+# A key held long enough for the game's once-a-frame look at the keyboard to see it.
+press() {
+  xdotool keydown "$1"
+  sleep 0.2
+  xdotool keyup "$1"
+  sleep 0.2
+}
+
+expect_exit_zero() {
+  for _ in $(seq 1 100); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$game" 2>/dev/null && fail "Esc did not end the game within 10 seconds"
+  wait "$game"
+  code=$?
+  game=""
+  [ "$code" -eq 0 ] || fail "the game ended with exit code $code instead of 0"
+}
+
+if [ "$have_wm" = yes ]; then
+  openbox >"$out_dir/openbox.log" 2>&1 &
+  for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+    sleep 0.1
+  done
+  # It announces itself before it has finished setting up; a window mapped in between can
+  # stay unmapped.
+  sleep 2
 fi
-wait "$game"
-code=$?
-[ "$code" -eq 0 ] || fail "the game ended with exit code $code instead of 0"
-echo "window smoke test: window drawn, Esc quit with exit code 0"
+
+# No settings file: a window with the title drawn.
+rm -f "$game_dir/save/config.dat"
+start_game "no settings file"
+expect_size 640x480 "a window at start-up"
+expect_drawn window
+if [ "$have_wm" != yes ]; then
+  press Escape
+  expect_exit_zero
+  echo "window smoke test: window drawn, Esc quit with exit code 0; full screen not tried" \
+    "(openbox is missing)"
+  touch "$out_dir/full_screen_not_tried"
+  exit 0
+fi
+# 設定, then full screen on the menu's first line: at once, letterboxed.
+press Down
+press Down
+press z
+press Right
+expect_size ${screen_w}x$screen_h "full screen chosen in the options menu"
+expect_drawn full_screen --letterbox
+# And back to the window, still answering: cancel the menu, Esc on the title.
+press Left
+expect_size 640x480 "the window chosen again"
+expect_drawn window_again
+press x
+press Escape
+expect_exit_zero
+
+# The menu's cancel saved the settings: window again. A 2 there means full screen.
+printf '\002\000\000\000\000\000\000\000\377\000\000\000' >"$game_dir/save/config.dat"
+start_game "full_screen 2 in the settings file"
+expect_size ${screen_w}x$screen_h "full_screen 2 in save/config.dat"
+expect_drawn started_full_screen --letterbox
+press Escape
+expect_exit_zero
+echo "window smoke test: window and full screen drawn whole, Esc quit with exit code 0"
 INNER
 )
 
-exec timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" \
-  sh -c "$inner" window_smoke "$binary" "$out_dir"
+have_wm=no
+command -v openbox >/dev/null 2>&1 && command -v xprop >/dev/null 2>&1 && have_wm=yes
+# A screen wider than 4:3, so that full screen shows the letterbox's bars.
+rm -f "$out_dir/full_screen_not_tried"
+timeout 180 xvfb-run -a -s "-screen 0 1280x720x24" \
+  sh -c "$inner" window_smoke "$out_dir/game" "$out_dir" "$have_wm" || exit 1
+[ -e "$out_dir/full_screen_not_tried" ] && exit 77
+exit 0

@@ -108,6 +108,7 @@ void NullVideo::draw_text(int x, int y, const char* sjis, Color color, const Dra
 void NullVideo::release() {
   pictures_.clear([](Picture&) {});
   closed_ = false;
+  full_screen_ = false;
   pacing_ = false;
   pacer_.reset();
 }

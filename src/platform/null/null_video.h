@@ -16,6 +16,8 @@ class NullVideo final : public VideoDevice {
   void wait_ms(int) override {}
   void set_frame_pacing(bool on) override;
   void request_close() override { closed_ = true; }
+  void set_full_screen(bool on) override { full_screen_ = on; }
+  bool full_screen() override { return full_screen_; }
   int load_picture(const char* full_path) override;
   bool load_divided_picture(const char* full_path, const CellGrid& grid, int* handles) override;
   void delete_picture(int handle) override { pictures_.remove(handle); }
@@ -34,6 +36,7 @@ class NullVideo final : public VideoDevice {
   };
   HandleTable<Picture, 12> pictures_;
   bool closed_ = false;
+  bool full_screen_ = false;
   bool pacing_ = false;
   FramePacer pacer_;
 };

@@ -43,6 +43,15 @@ int SilentClockAudio::load_sound(const char* full_path, const char* name, int bu
   return sounds_.add(s);
 }
 
+int SilentClockAudio::loaded_sounds(LoadedSound* out, int cap) {
+  int n = 0;
+  sounds_.for_each([&](const Sound& s) {
+    if (n < cap) out[n] = LoadedSound{s.name, s.volume};
+    ++n;
+  });
+  return n;
+}
+
 void SilentClockAudio::set_sound_volume(int handle, int volume) {
   if (Sound* s = sounds_.get(handle)) s->volume = volume;
 }

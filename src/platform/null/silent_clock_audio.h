@@ -22,6 +22,7 @@ class SilentClockAudio final : public AudioDevice {
   bool play_sound(int handle) override;
   bool sound_playing(int handle) override;
   const char* sound_name(int handle) override;
+  int loaded_sounds(LoadedSound* out, int cap) override;
   bool play_sound_file(const char* full_path) override;
   bool sound_file_playing() override;
   bool play_music(const char* full_path) override;

@@ -8,10 +8,13 @@ namespace platform {
 
 namespace {
 
+constexpr int READ_AXES = 8;  // six axes and two sliders
+
 struct Slot {
   SDL_Joystick* joystick;
   SDL_JoystickID id;
   bool ever_used;
+  int rest[READ_AXES];  // trigger_rest of each axis
 };
 
 Slot slots[MAX_PADS];
@@ -27,6 +30,11 @@ void open_device(int device_index) {
     if (!s.joystick) return;
     s.id = SDL_JoystickInstanceID(s.joystick);
     s.ever_used = true;
+    for (int a = 0; a < READ_AXES; ++a) {
+      Sint16 initial = 0;
+      const bool known = SDL_JoystickGetAxisInitialState(s.joystick, a, &initial) == SDL_TRUE;
+      s.rest[a] = known ? trigger_rest(initial) : 0;
+    }
     return;
   }
 }
@@ -35,6 +43,21 @@ void open_device(int device_index) {
 
 int direct_input_axis(int sdl_axis) {
   const int v = sdl_axis * 1000 / 32767;
+  return v < -1000 ? -1000 : v > 1000 ? 1000 : v;
+}
+
+int trigger_rest(int initial_sdl_axis) {
+  // A stick is centred when a pad is opened; only a trigger sits this close to an end.
+  constexpr int NEAR_END = 32000;
+  if (initial_sdl_axis <= -NEAR_END) return -32768;
+  if (initial_sdl_axis >= NEAR_END) return 32767;
+  return 0;
+}
+
+int direct_input_trigger(int sdl_axis, int rest) {
+  if (rest == 0) return direct_input_axis(sdl_axis);
+  const int travel = sdl_axis - rest;  // from the resting end
+  const int v = travel * 1000 / 65535;
   return v < -1000 ? -1000 : v > 1000 ? 1000 : v;
 }
 
@@ -91,11 +114,11 @@ void read_joypad(int slot, JoypadState* state) {
   *state = neutral_joypad();
   if (slot < 0 || slot >= MAX_PADS || !slots[slot].joystick) return;
   SDL_Joystick* js = slots[slot].joystick;
-  std::int32_t* axes[8] = {&state->x,  &state->y,  &state->z,         &state->rx,
-                           &state->ry, &state->rz, &state->slider[0], &state->slider[1]};
+  std::int32_t* axes[READ_AXES] = {&state->x,  &state->y,  &state->z,         &state->rx,
+                                   &state->ry, &state->rz, &state->slider[0], &state->slider[1]};
   const int axis_count = SDL_JoystickNumAxes(js);
-  for (int a = 0; a < 8 && a < axis_count; ++a) {
-    *axes[a] = direct_input_axis(SDL_JoystickGetAxis(js, a));
+  for (int a = 0; a < READ_AXES && a < axis_count; ++a) {
+    *axes[a] = direct_input_trigger(SDL_JoystickGetAxis(js, a), slots[slot].rest[a]);
   }
   const int hats = SDL_JoystickNumHats(js);
   for (int h = 0; h < PAD_POVS && h < hats; ++h) {

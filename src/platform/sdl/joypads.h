@@ -12,6 +12,14 @@ namespace platform {
 
 // DirectInput's ranges from SDL's: axes -32768..32767 to -1000..1000, hats to POV angles.
 int direct_input_axis(int sdl_axis);
+// A trigger rests at one end of its axis, where SDL found it when the pad was opened; the game
+// reads it as DirectInput shows a pad's triggers: 0 at rest, up to 1000 (or down to -1000 for
+// one resting at the top end) pressed fully. Otherwise a pad plugged in after the game had
+// taken its rest state would look pressed for ever, and the key-configuration screen would
+// wait for it to be let go.
+int direct_input_trigger(int sdl_axis, int rest);
+// The end an axis rests at when it is a trigger: -32768 or 32767; 0 for a centred axis.
+int trigger_rest(int initial_sdl_axis);
 int direct_input_pov(int sdl_hat);
 
 // Opens every pad already connected, in device order. Needs SDL's joystick subsystem.

@@ -89,6 +89,7 @@ SdlVideo& sdl_video() {
 
 bool SdlVideo::open(const StartOptions& options) {
   offscreen_ = options.video == Video::Offscreen;
+  offscreen_full_screen_ = offscreen_ && options.full_screen;
   quit_ = false;
   active_ = true;
   pacing_ = true;
@@ -168,7 +169,7 @@ void SdlVideo::handle_event(const SDL_Event& event) {
       const bool enter = k.scancode == SDL_SCANCODE_RETURN || k.scancode == SDL_SCANCODE_KP_ENTER;
       if (window_ && !event.key.repeat &&
           (k.scancode == SDL_SCANCODE_F11 || (enter && (k.mod & KMOD_ALT)))) {
-        toggle_full_screen();
+        set_full_screen(!full_screen());
         device_input().hide_until_released(k.scancode);
       }
       break;
@@ -268,10 +269,21 @@ void SdlVideo::pace() {
   last_present_ = now;
 }
 
-void SdlVideo::toggle_full_screen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
+bool SdlVideo::full_screen() {
+  if (!window_) return offscreen_full_screen_;
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+// Full screen takes the desktop's own mode, so switching never changes the display's
+// resolution and the picture is letterboxed in both.
+void SdlVideo::set_full_screen(bool on) {
+  if (!window_) {
+    offscreen_full_screen_ = on;
+    return;
+  }
+  if (on == full_screen()) return;
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
   pacer_.reset();
 }
 

@@ -31,6 +31,8 @@ class SdlVideo final : public VideoDevice {
   void wait_ms(int ms) override;
   void set_frame_pacing(bool on) override;
   void request_close() override { quit_ = true; }
+  void set_full_screen(bool on) override;
+  bool full_screen() override;
   int load_picture(const char* full_path) override;
   bool load_divided_picture(const char* full_path, const CellGrid& grid, int* handles) override;
   void delete_picture(int handle) override;
@@ -61,12 +63,12 @@ class SdlVideo final : public VideoDevice {
   void unref_sheet(int sheet);
   void handle_event(const SDL_Event& event);
   void show_in_window();
-  void toggle_full_screen();
   void choose_vsync();
   void pace();
   void set_active(bool active);
 
   bool offscreen_ = false;
+  bool offscreen_full_screen_ = false;  // what a headless run was asked for
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

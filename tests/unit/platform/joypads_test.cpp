@@ -14,6 +14,26 @@ TEST(Joypads, DirectInputRanges) {
   };
   const Axis axes[] = {{-32768, -1000}, {-32767, -1000}, {0, 0}, {16384, 500}, {32767, 1000}};
   for (const Axis& a : axes) EXPECT_EQ(platform::direct_input_axis(a.sdl), a.direct_input) << a.sdl;
+  struct Trigger {
+    int initial, sdl, direct_input;
+  };
+  const Trigger triggers[] = {
+      // Resting at the bottom end: 0 at rest, 1000 pressed fully.
+      {-32768, -32768, 0},
+      {-32768, 0, 500},
+      {-32768, 32767, 1000},
+      // Resting at the top end: pressed towards -1000.
+      {32767, 32767, 0},
+      {32767, -32768, -1000},
+      // A centred axis is read as a stick.
+      {0, -32768, -1000},
+      {-31000, 16384, 500},
+  };
+  for (const Trigger& t : triggers) {
+    EXPECT_EQ(platform::direct_input_trigger(t.sdl, platform::trigger_rest(t.initial)),
+              t.direct_input)
+        << t.initial << " " << t.sdl;
+  }
   struct Hat {
     int sdl, pov;
   };
@@ -81,7 +101,8 @@ TEST_F(LivePads, PadReadsInDirectInputShape) {
   EXPECT_EQ(s.x, -1000);
   EXPECT_EQ(s.y, 1000);
   EXPECT_EQ(s.z, 0);
-  EXPECT_EQ(s.rz, 500);
+  EXPECT_EQ(s.ry, 0);    // a trigger at rest
+  EXPECT_EQ(s.rz, 750);  // a trigger: it rested at -32768 when the pad came
   EXPECT_EQ(s.pov[0], 9000);
   EXPECT_EQ(s.pov[1], -1);  // a hat at rest
   EXPECT_EQ(s.pov[2], -1);  // no such hat

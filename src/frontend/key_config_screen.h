@@ -1,0 +1,13 @@
+// The key-configuration screen, opened from the options menu: it asks for the nine logical
+// buttons one after another and binds each to the next key, pad button, POV direction or axis
+// direction the player moves away from rest, waiting for everything to be let go before it
+// asks for the next. When all nine are set it writes save/keyconfig.dat and starts the input
+// layer again with them; Esc leaves at any time and brings back the assignments of the file.
+//
+// The row being asked for is key_config_entry (frame/key_config.h); 9 means all are set.
+#pragma once
+
+// True while the screen waits for every key and pad to be back at rest.
+extern bool key_config_waiting_for_release;
+
+void key_config_task(int phase);

@@ -1,0 +1,123 @@
+#include "frontend/options_menu.h"
+
+#include "frame/input.h"
+#include "frame/resources.h"
+#include "frame/settings.h"
+#include "frame/task_list.h"
+#include "frontend/key_config_screen.h"
+#include "frontend/menu_art.h"
+#include "frontend/title.h"
+#include "platform/platform.h"
+#include "player/player.h"
+#include "text/sjis.h"
+
+int options_cursor = 0;
+
+namespace {
+
+constexpr int TEXT_X = 60;
+constexpr int FIRST_LINE_Y = 160;
+constexpr int LINE_HEIGHT = 40;
+// Where the value marker stands: under the first choice of a line, or under the second.
+constexpr int FIRST_CHOICE_X = 250;
+constexpr int SECOND_CHOICE_X = 400;
+constexpr int VOLUME_ON = 255;
+
+const char* const LINES[OPTIONS_LINE_COUNT] = {
+    "画面モード　　　WINDOW　　FULLSCREEN"_sj, "　ＢＧＭ　　　　ＯＮ　　　ＯＦＦ"_sj,
+    "　効果音　　　　ＯＮ　　　ＯＦＦ　"_sj, "ボタン設定"_sj, "　戻る　　"_sj};
+
+int cursor_sound = platform::INVALID_HANDLE;
+int decision_sound = platform::INVALID_HANDLE;
+
+int line_y(int line) {
+  return FIRST_LINE_Y + LINE_HEIGHT * line;
+}
+
+void draw_menu() {
+  draw_menu_box(10, 100, 630, 420);
+  for (int i = 0; i < OPTIONS_LINE_COUNT; ++i)
+    platform::draw_text(TEXT_X, line_y(i), LINES[i], platform::WHITE);
+  platform::draw_picture(30, line_y(options_cursor), menu_cursor_picture, true);
+}
+
+void draw_value_markers() {
+  // Any non-zero full_screen in the file means full screen, so the marker reads it that way.
+  const int screen_x = settings.full_screen == 0 ? FIRST_CHOICE_X : SECOND_CHOICE_X;
+  const int music_x = settings.music_volume != 0 ? FIRST_CHOICE_X : SECOND_CHOICE_X;
+  const int effects_x = settings.effect_volume != 0 ? FIRST_CHOICE_X : SECOND_CHOICE_X;
+  platform::draw_picture(screen_x, line_y(ScreenModeLine), menu_cursor_picture, true);
+  platform::draw_picture(music_x, line_y(MusicLine), menu_cursor_picture, true);
+  platform::draw_picture(effects_x, line_y(EffectsLine), menu_cursor_picture, true);
+}
+
+void load_sounds() {
+  reload_effect_sound(cursor_sound, "data/se/cursor1.mp3");
+  reload_effect_sound(decision_sound, "data/se/decision4.mp3");
+}
+
+void switch_value() {
+  switch (options_cursor) {
+    case ScreenModeLine:
+      settings.full_screen = settings.full_screen == 0 ? 1 : 0;
+      platform::set_full_screen(settings.full_screen != 0);
+      break;
+    case MusicLine:
+      settings.music_volume = settings.music_volume == 0 ? VOLUME_ON : 0;
+      break;
+    case EffectsLine:
+      settings.effect_volume = settings.effect_volume == 0 ? VOLUME_ON : 0;
+      // Sounds take their volume when they are loaded: reload what is held now.
+      title_task(Start);
+      load_player_resources();
+      load_sounds();
+      break;
+    default:
+      break;
+  }
+}
+
+void confirm() {
+  if (options_cursor == KeyConfigLine) {
+    consume(DecideJump);
+    platform::play_sound(decision_sound);
+    platform::wait_ms(1000);
+    push_task(key_config_task);
+  } else if (options_cursor == BackLine) {
+    consume(DecideJump);
+    save_settings();
+    platform::play_sound(decision_sound);
+    options_cursor = 0;
+    remove_task(options_task);
+  }
+}
+
+}  // namespace
+
+void options_task(int phase) {
+  if (phase == Start) {
+    options_cursor = 0;
+    load_sounds();
+    return;
+  }
+  if (phase == Covered) {
+    draw_menu();
+    return;
+  }
+  const int step = vertical_step();
+  options_cursor -= step;
+  if (step != 0) platform::play_sound(cursor_sound);
+  if (options_cursor < 0) options_cursor = OPTIONS_LINE_COUNT - 1;
+  if (options_cursor >= OPTIONS_LINE_COUNT) options_cursor = 0;
+
+  // Cancel leaves quietly; the menu is still drawn and handled for this last frame.
+  if (pressed(CancelAttack)) {
+    remove_task(options_task);
+    save_settings();
+  }
+  draw_menu();
+  draw_value_markers();
+  if (horizontal_step() != 0) switch_value();
+  if (pressed(DecideJump) || key_counter[KEY_ENTER] == 1) confirm();
+  platform::set_blend_mode(platform::BlendMode::None, 0);
+}

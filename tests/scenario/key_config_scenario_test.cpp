@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/sim_fixture.h"
+
+namespace {
+
+using KeyConfigScenario = SimTest;
+
+// From the title to the key-configuration screen: 設定, then up twice to ボタン設定.
+const char* const OPEN_KEY_CONFIG =
+    "1 DOWN\n1\n1 DOWN\n1\n1 Z\n1\n"
+    "1 UP\n1\n1 UP\n1\n1 Z\n1\n";
+constexpr int OPEN_FRAMES = 12;
+
+std::string line_of(int pad, int type, int sub0, int sub1) {
+  std::ostringstream s;
+  s << "PadNo = " << pad << "  DirectInputType = " << type << "  SubInfo0 = " << sub0
+    << "  SubInfo1 = " << sub1 << " \n";
+  return s.str();
+}
+
+std::string read_all(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+double json_float(const std::string& json, const std::string& key) {
+  const std::string needle = "\"" + key + "\": ";
+  const std::size_t at = json.find(needle);
+  return at == std::string::npos ? 1e9 : std::atof(json.c_str() + at + needle.size());
+}
+
+TEST_F(KeyConfigScenario, NineFromKeysAndAPadAreWrittenReadBackAndPlayed) {
+  std::string script = OPEN_KEY_CONFIG;
+  // Left, Right, Up, Down, DecideJump, CancelAttack, Shield, Examine, Item.
+  for (const char* input :
+       {"LEFT", "RIGHT", "PAD0:POV0=0", "PAD0:Y+", "PAD0:BUTTON3", "X", "PAD0:Z-", "E", "A"})
+    script += std::string("1 ") + input + "\n1\n";
+  // Leave the options menu, go up to はじめから with the POV, start a normal game with button 3,
+  // then press the old jump key and the new jump button.
+  script +=
+      "1 X\n1\n1 PAD0:POV0=0\n1\n1 PAD0:POV0=0\n1\n1 PAD0:BUTTON3\n1\n1 PAD0:BUTTON3\n10\n"
+      "1 Z\n5\n1 PAD0:BUTTON3\n5\n";
+  SimOptions options;
+  options.trace_path = trace();
+  run(script, options);
+  const std::vector<std::string> lines = trace_lines();
+  ASSERT_EQ(lines.size(), 61u);
+
+  // During the captures the screen shows which entry it asks for.
+  EXPECT_NE(lines[OPEN_FRAMES - 1].find("\"tasks\": [\"title_task\", \"options_task\", "
+                                        "\"key_config_task\"]"),
+            std::string::npos)
+      << lines[OPEN_FRAMES - 1];
+  EXPECT_EQ(json_int(lines[OPEN_FRAMES + 4], "key_config_entry"), 3);
+
+  const std::string expected = line_of(-1, 8, 203, 0) + line_of(-1, 8, 205, 0) +
+                               line_of(0, 6, 0, 0) + line_of(0, 1, 1, 0) + line_of(0, 7, 3, 0) +
+                               line_of(-1, 8, 45, 0) + line_of(0, 2, -1, 0) +
+                               line_of(-1, 8, 18, 0) + line_of(-1, 8, 30, 0);
+  EXPECT_EQ(read_all(path("save/keyconfig.dat")), expected);
+  // Back on the options menu with the table read back from the file.
+  const std::string& after = lines[OPEN_FRAMES + 18 - 1];
+  EXPECT_NE(after.find("\"tasks\": [\"title_task\", \"options_task\"]"), std::string::npos)
+      << after;
+  EXPECT_NE(after.find("\"keys\": [[-1, 8, 203, 0], [-1, 8, 205, 0], [0, 6, 0, 0], "
+                       "[0, 1, 1, 0], [0, 7, 3, 0], [-1, 8, 45, 0], [0, 2, -1, 0], "
+                       "[-1, 8, 18, 0], [-1, 8, 30, 0]]"),
+            std::string::npos)
+      << after;
+
+  // The POV moved the title's arrow, button 3 confirmed twice: the game runs.
+  const std::string& in_game = lines[48];
+  EXPECT_NE(in_game.find("\"tasks\": [\"game_scene_task\"]"), std::string::npos) << in_game;
+  // Z no longer jumps; button 3 does.
+  EXPECT_GE(json_float(lines[49], "vy"), 0.0) << lines[49];
+  EXPECT_EQ(json_int(lines[49], "on_ground"), 1);
+  EXPECT_LT(json_float(lines[55], "vy"), 0.0) << lines[55];
+}
+
+TEST_F(KeyConfigScenario, EscapeAfterFourCapturesRestoresTheFile) {
+  const std::string file = line_of(-1, 8, 203, 0) + line_of(-1, 8, 205, 0) +
+                           line_of(-1, 8, 200, 0) + line_of(-1, 8, 208, 0) + line_of(-1, 8, 44, 0) +
+                           line_of(-1, 8, 45, 0) + line_of(-1, 8, 31, 0) + line_of(-1, 8, 18, 0) +
+                           line_of(-1, 8, 16, 0);
+  {
+    std::ofstream out(path("save/keyconfig.dat"), std::ios::binary);
+    out << file;
+  }
+  std::string script = OPEN_KEY_CONFIG;
+  script += "1 F1\n1\n1 F2\n1\n1 F3\n1\n1 F4\n1\n1 ESCAPE\n1\n";
+  SimOptions options;
+  options.trace_path = trace();
+  run(script, options);
+  const std::vector<std::string> lines = trace_lines();
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(OPEN_FRAMES + 10));
+
+  const std::string& before = lines[OPEN_FRAMES + 7];
+  EXPECT_EQ(json_int(before, "key_config_entry"), 4);
+  EXPECT_NE(before.find("\"keys\": [[-1, 8, 59, 0], [-1, 8, 60, 0], [-1, 8, 61, 0], "
+                        "[-1, 8, 62, 0], [-1, 8, 44, 0]"),
+            std::string::npos)
+      << before;
+  const std::string& after = lines[OPEN_FRAMES + 8];
+  EXPECT_NE(after.find("\"tasks\": [\"title_task\", \"options_task\"]"), std::string::npos)
+      << after;
+  EXPECT_NE(after.find("\"keys\": [[-1, 8, 203, 0], [-1, 8, 205, 0], [-1, 8, 200, 0], "
+                       "[-1, 8, 208, 0], [-1, 8, 44, 0], [-1, 8, 45, 0], [-1, 8, 31, 0], "
+                       "[-1, 8, 18, 0], [-1, 8, 16, 0]]"),
+            std::string::npos)
+      << after;
+  EXPECT_EQ(read_all(path("save/keyconfig.dat")), file);
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include "frontend/options_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+#include "frame/game_loop.h"
+#include "frame/settings.h"
+#include "frame/task_list.h"
+#include "frontend/title.h"
+#include "platform/backend.h"
+#include "support/null_platform.h"
+
+namespace {
+
+constexpr int DOWN = 208, UP = 200, RIGHT = 205, LEFT = 203, Z = 44, X = 45;
+
+std::string le32(std::uint32_t v) {
+  return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                     static_cast<char>(v >> 24)};
+}
+
+// The game from its start-up, with the built data/ so that its sounds really load, and the
+// options menu opened from the title.
+class OptionsMenu : public NullPlatformTest {
+ protected:
+  void SetUp() override {
+    NullPlatformTest::SetUp();
+    std::filesystem::create_directory_symlink(MORVIK_BUILD_DIR "/data", root_ + "/data");
+  }
+
+  void start(Settings start_settings) {
+    settings = start_settings;
+    start_game();
+    frame({});
+  }
+  // One frame with exactly these keys held.
+  void frame(std::initializer_list<int> keys) {
+    hold_keys(keys);
+    platform::begin_frame_record();
+    run_frame();
+  }
+  // A press and a frame of letting go.
+  void tap(int key) {
+    frame({key});
+    frame({});
+  }
+  void open_options() {
+    tap(DOWN);
+    tap(DOWN);
+    tap(Z);
+    ASSERT_EQ(task_count(), 2);
+    ASSERT_EQ(task_at(1), options_task);
+  }
+  void move_to(int line) {
+    while (options_cursor != line) tap(DOWN);
+  }
+  // The x of the value marker drawn on each of the three first lines in the last frame.
+  void expect_markers(int screen_x, int music_x, int effects_x) {
+    const auto& pictures = platform::draw_record().pictures;
+    const int xs[3] = {screen_x, music_x, effects_x};
+    for (int line = 0; line < 3; ++line) {
+      const platform::DrawnPicture* p = pictures.newest(2 - line);
+      ASSERT_NE(p, nullptr);
+      EXPECT_EQ(p->x, xs[line]) << "line " << line;
+      EXPECT_EQ(p->y, 160 + 40 * line) << "line " << line;
+    }
+  }
+};
+
+TEST_F(OptionsMenu, MarkersShowTheSettingsAndSwitchBothWays) {
+  struct Case {
+    Settings at_start;
+    int screen_x, music_x, effects_x;
+  };
+  const Case cases[] = {
+      {{0, 0, 255}, 250, 400, 250},
+      {{1, 255, 0}, 400, 250, 400},
+      // Any non-zero value in the file means full screen.
+      {{2, 0, 255}, 400, 400, 250},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at_start.full_screen);
+    start(c.at_start);
+    open_options();
+    frame({});
+    expect_markers(c.screen_x, c.music_x, c.effects_x);
+    // Left or right switches a line; twice brings the old value back (2 comes back as 1).
+    for (int line = ScreenModeLine; line <= EffectsLine; ++line) {
+      move_to(line);
+      tap(line == MusicLine ? LEFT : RIGHT);
+    }
+    frame({});
+    expect_markers(650 - c.screen_x, 650 - c.music_x, 650 - c.effects_x);
+    for (int line = ScreenModeLine; line <= EffectsLine; ++line) {
+      move_to(line);
+      tap(RIGHT);
+    }
+    frame({});
+    expect_markers(c.screen_x, c.music_x, c.effects_x);
+    EXPECT_EQ(settings.full_screen, c.at_start.full_screen != 0 ? 1 : 0);
+    EXPECT_EQ(settings.music_volume, c.at_start.music_volume);
+    EXPECT_EQ(settings.effect_volume, c.at_start.effect_volume);
+  }
+}
+
+TEST_F(OptionsMenu, FullScreenChoiceAppliesAtOnce) {
+  start({0, 0, 255});
+  open_options();
+  EXPECT_FALSE(platform::full_screen());
+  tap(RIGHT);
+  EXPECT_EQ(settings.full_screen, 1);
+  EXPECT_TRUE(platform::full_screen());
+  tap(LEFT);
+  EXPECT_EQ(settings.full_screen, 0);
+  EXPECT_FALSE(platform::full_screen());
+}
+
+TEST_F(OptionsMenu, SwitchingEffectsReloadsEverySoundAtTheNewVolume) {
+  start({0, 0, 255});
+  open_options();
+  platform::LoadedSound before[64];
+  const int loaded = platform::loaded_sounds(before, 64);
+  ASSERT_GT(loaded, 4);  // the title's two, the hero's, the menu's two
+  move_to(EffectsLine);
+  for (int volume : {0, 255}) {
+    SCOPED_TRACE(volume);
+    tap(RIGHT);
+    EXPECT_EQ(settings.effect_volume, volume);
+    platform::LoadedSound now[64];
+    // Reloaded, not piled up: as many sounds as before, every one at the new volume.
+    ASSERT_EQ(platform::loaded_sounds(now, 64), loaded);
+    for (int i = 0; i < loaded; ++i) EXPECT_EQ(now[i].volume, volume) << now[i].name;
+    // The title ran its start again: its arrow is back on はじめから.
+    EXPECT_EQ(title_cursor, 0);
+    EXPECT_EQ(options_cursor, EffectsLine);
+  }
+}
+
+TEST_F(OptionsMenu, LeavingSavesTheSettings) {
+  struct Case {
+    const char* how;
+    bool save_folder;
+    int back_key;  // X cancels anywhere; Z on "戻る"
+    bool decision_sound;
+  };
+  const Case cases[] = {
+      {"cancel", true, X, false},
+      {"back", true, Z, true},
+      {"cancel without a save folder", false, X, false},
+      {"back without a save folder", false, Z, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    std::filesystem::remove_all(path("save"));
+    if (c.save_folder) std::filesystem::create_directory(path("save"));
+    start({0, 0, 255});
+    open_options();
+    move_to(MusicLine);
+    tap(RIGHT);
+    if (c.back_key == Z) move_to(BackLine);
+    frame({c.back_key});
+    ASSERT_EQ(task_count(), 1);
+    EXPECT_EQ(task_at(0), title_task);
+    EXPECT_EQ(platform::recorded_sound_count(), c.decision_sound ? 1 : 0);
+    if (c.save_folder) {
+      EXPECT_EQ(read_file("save/config.dat"), le32(0) + le32(255) + le32(255));
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(path("save")));
+    }
+    // The title is in charge again and the arrow stayed on 設定.
+    frame({});
+    tap(UP);
+    EXPECT_EQ(title_cursor, 1);
+  }
+}
+
+}  // namespace

@@ -1,5 +1,8 @@
 #include "sim/state_json.h"
 
+#include "dialogue/item_menu.h"
+#include "dialogue/message_queue.h"
+#include "dialogue/message_window.h"
 #include "frame/input.h"
 #include "frame/key_config.h"
 #include "frame/settings.h"
@@ -12,6 +15,7 @@
 #include "scene/game_scene.h"
 #include "world/camera.h"
 #include "scene/new_game.h"
+#include "text/sjis.h"
 #include "world/save_record.h"
 #include "world/stage_map.h"
 
@@ -73,33 +77,55 @@ void write_buttons(std::FILE* out) {
 void write_cursors(std::FILE* out) {
   std::fprintf(out,
                "\"cursors\": {\"title\": %d, \"options\": 0, \"difficulty\": %d, "
-               "\"key_config_entry\": %d, \"item_column\": 0, \"item_row\": 0, "
-               "\"item_action\": 0}",
-               title_cursor, difficulty_cursor, key_config_entry);
+               "\"key_config_entry\": %d, \"item_column\": %d, \"item_row\": %d, "
+               "\"item_action\": %d}",
+               title_cursor, difficulty_cursor, key_config_entry, item_menu_column, item_menu_row,
+               item_action_cursor);
+}
+
+const char* json_bool(bool b) {
+  return b ? "true" : "false";
+}
+
+void write_lines(std::FILE* out, const WindowTyping& typing) {
+  std::fputs("\"lines\": [", out);
+  for (int i = 0; i < WINDOW_LINES; ++i) {
+    // Up to 20 characters of three UTF-8 bytes each.
+    char utf8[3 * WINDOW_LINE_CHARS + 1];
+    sjis_to_utf8(typing.lines[i], utf8, sizeof utf8);
+    if (i > 0) std::fputs(", ", out);
+    write_string(out, utf8);
+  }
+  std::fputs("]", out);
 }
 
 void write_windows(std::FILE* out) {
-  std::fputs(
-      "\"talk\": {\"open\": false, \"face\": -1, \"lines\": [\"\", \"\", \"\", \"\"], "
-      "\"wait\": false, \"stop\": false}, "
-      "\"choice\": {\"open\": false, \"lines\": [\"\", \"\", \"\", \"\"], \"cursor\": 0, "
-      "\"wait\": false}, \"queue\": 0",
-      out);
+  const TalkWindow& t = talk_window;
+  std::fprintf(out, "\"talk\": {\"open\": %s, \"face\": %d, ", json_bool(t.open),
+               t.kind == TALK_FACE ? t.face : -1);
+  write_lines(out, t.typing);
+  std::fprintf(out, ", \"wait\": %s, \"stop\": %s}, ", json_bool(t.typing.wait),
+               json_bool(t.typing.stop));
+  const ChoiceWindow& c = choice_window;
+  std::fprintf(out, "\"choice\": {\"open\": %s, ", json_bool(c.open));
+  write_lines(out, c.typing);
+  std::fprintf(out, ", \"cursor\": %d, \"wait\": %s}, \"queue\": %d", c.cursor,
+               json_bool(c.typing.wait), queued_requests());
 }
 
 void write_actors(std::FILE* out) {
   std::fputs("\"enemies\": [], \"shots\": [], \"gimmicks\": [], \"npcs\": []", out);
 }
 
-void write_zeros(std::FILE* out, const char* name, int count) {
-  std::fprintf(out, "\"%s\": [", name);
-  for (int i = 0; i < count; ++i) std::fputs(i > 0 ? ", 0" : "0", out);
-  std::fputs("]", out);
-}
-
 void write_ints(std::FILE* out, const char* name, const int* values, int count) {
   std::fprintf(out, "\"%s\": [", name);
   for (int i = 0; i < count; ++i) std::fprintf(out, i > 0 ? ", %d" : "%d", values[i]);
+  std::fputs("]", out);
+}
+
+void write_item_counts(std::FILE* out) {
+  std::fputs("\"items\": [", out);
+  for (int i = 0; i < ITEM_KIND_COUNT; ++i) std::fprintf(out, i > 0 ? ", %d" : "%d", item_count[i]);
   std::fputs("]", out);
 }
 
@@ -151,7 +177,7 @@ void write_state_json(std::FILE* out, int frame, bool quit) {
   std::fputs(", ", out);
   write_actors(out);
   std::fputs(", ", out);
-  write_zeros(out, "items", 64);
+  write_item_counts(out);
   std::fputs(", ", out);
   write_ints(out, "event_flags", event_flags, EVENT_FLAG_COUNT);
   std::fputs(", ", out);

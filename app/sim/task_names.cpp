@@ -1,5 +1,7 @@
 #include "sim/task_names.h"
 
+#include "dialogue/item_menu.h"
+#include "dialogue/message_window.h"
 #include "frontend/difficulty.h"
 #include "frontend/title.h"
 #include "scene/game_scene.h"
@@ -12,12 +14,19 @@ struct NamedTask {
   const char* name;
 };
 
+// One task a line, so that tasks added on other branches merge cleanly.
+// clang-format off
 const NamedTask TASKS[] = {
     {title_task, "title_task"},
     {difficulty_task, "difficulty_task"},
     {new_game_task, "new_game_task"},
     {game_scene_task, "game_scene_task"},
+    {talk_task, "talk_task"},
+    {choice_task, "choice_task"},
+    {item_menu_task, "item_menu_task"},
+    {item_action_task, "item_action_task"},
 };
+// clang-format on
 
 }  // namespace
 

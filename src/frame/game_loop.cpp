@@ -1,5 +1,7 @@
 #include "frame/game_loop.h"
 
+#include "dialogue/message_queue.h"
+#include "dialogue/message_window.h"
 #include "frame/input.h"
 #include "frame/task_list.h"
 #include "frontend/title.h"
@@ -24,6 +26,9 @@ void run_frame() {
   update_input();
   platform::clear_screen();
   walk_tasks();
+  process_message_queue();
+  draw_talk_window();
+  draw_choice_window();
 }
 
 void quit_game() {

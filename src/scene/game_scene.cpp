@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "dialogue/item_menu.h"
+#include "dialogue/message_queue.h"
+#include "dialogue/message_window.h"
 #include "frame/game_loop.h"
 #include "frame/input.h"
 #include "frame/task_list.h"
@@ -40,8 +43,7 @@ void update_world() {
   }
   if (key_counter[KEY_W] != 0) platform::wait_ms(SLOW_MOTION_WAIT_MS);
 
-  // Item button: consumed with dir_counter, the menu sound plays and item_menu_task opens over
-  // the scene (lands with the inventory).
+  if (pressed(Item)) open_item_menu();
 
   // Hit points at 0: this task is removed and game_over_task pushed; the rest of this frame
   // still runs (lands with game over).
@@ -83,9 +85,9 @@ void draw_world() {
 void return_to_title() {
   remove_task(game_scene_task);
   reset_tasks();
-  // The message queue empties, the message windows reload their pictures and their text sound
-  // (data/se/bosu08.wav at the effect volume minus 100), and the choice window closes here
-  // (reset_message_queue, load_message_resources, close_choice_window).
+  reset_message_queue();
+  load_message_resources();
+  close_choice_window();
   push_task(title_task);
   player.mode = PLAYER_MODE_NORMAL;
   // The enemies of the current stage are scanned again here (scan_enemies).

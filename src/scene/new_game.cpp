@@ -1,5 +1,8 @@
 #include "scene/new_game.h"
 
+#include "dialogue/inventory.h"
+#include "dialogue/message_queue.h"
+#include "dialogue/message_window.h"
 #include "frame/resources.h"
 #include "frame/settings.h"
 #include "frame/task_list.h"
@@ -51,8 +54,9 @@ void new_game_task(int) {
   for (int& flag : event_flags) flag = 0;
   platform::set_background_color(STAGE_BACKGROUND_R, STAGE_BACKGROUND_G, STAGE_BACKGROUND_B);
 
-  // The inventory is emptied and the message queue and windows made ready here
-  // (init_inventory, reset_message_queue, load_message_resources).
+  init_inventory();
+  reset_message_queue();
+  load_message_resources();
 
   current_stage = 0;
   load_stage(0);

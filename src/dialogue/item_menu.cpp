@@ -1,0 +1,220 @@
+#include "dialogue/item_menu.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "dialogue/message_window.h"
+#include "frame/input.h"
+#include "frame/resources.h"
+#include "frame/task_list.h"
+#include "frontend/menu_art.h"
+#include "platform/platform.h"
+#include "player/player.h"
+#include "text/sjis.h"
+
+int item_menu_column = 0;
+int item_menu_row = 0;
+int item_action_cursor = 0;
+ItemId selected_item = 0;
+
+namespace {
+
+constexpr int LINE_HEIGHT = 28;
+constexpr int WRAP_LINE_CHARS = 20;
+constexpr int WRAP_MAX_LINES = 10;
+
+int cursor_sound = platform::INVALID_HANDLE;
+
+int slot_under_cursor() {
+  return item_menu_column + ITEM_GRID_COLUMNS * item_menu_row;
+}
+
+bool holds(ItemId id) {
+  return id >= 0 && id < ITEM_KIND_COUNT && item_count[id] > 0;
+}
+
+void talk(const char* text) {
+  open_talk(text, TALK_X, TALK_Y, TALK_WIDTH, TALK_HEIGHT);
+}
+
+void move_grid_cursor() {
+  const int across = horizontal_step();
+  item_menu_column += across;
+  if (item_menu_column >= ITEM_GRID_COLUMNS) item_menu_column = 0;
+  if (item_menu_column < 0) item_menu_column = ITEM_GRID_COLUMNS - 1;
+  // Down is -1.
+  item_menu_row -= vertical_step();
+  if (item_menu_row >= ITEM_GRID_ROWS) item_menu_row = 0;
+  if (item_menu_row < 0) item_menu_row = ITEM_GRID_ROWS - 1;
+}
+
+void draw_item_menu() {
+  draw_menu_box(63, 133, 540, 305);
+  for (int i = 0; i < ITEM_GRID_COLUMNS * ITEM_GRID_ROWS; ++i) {
+    const int x = 94 + 90 * (i % ITEM_GRID_COLUMNS);
+    const int y = 154 + 70 * (i / ITEM_GRID_COLUMNS);
+    if (i < held_kinds) {
+      const ItemId id = held_list[i];
+      platform::draw_picture(x, y, item_pictures[id], false);
+      char count[8];
+      std::snprintf(count, sizeof count, "x%d", item_count[id]);
+      platform::draw_text(x, y, count, platform::WHITE);
+    } else {
+      platform::draw_picture(x, y, item_pictures[EMPTY_SLOT_CELL], false);
+    }
+  }
+  platform::draw_picture(64 + 90 * item_menu_column, 170 + 70 * item_menu_row, menu_cursor_picture,
+                         true);
+  const ItemId id = held_list[slot_under_cursor()];
+  if (id >= 0 && id < ITEM_TABLE_ROWS) {
+    draw_menu_box(64, 314, 314, 354);
+    draw_wrapped_text(ITEM_TABLE[id].name, 94, 319, 10);
+    draw_menu_box(10, 360, 630, 460);
+    draw_wrapped_text(ITEM_TABLE[id].description, 26, 369, 100);
+  } else if (held_kinds == 0) {
+    draw_menu_box(10, 360, 630, 460);
+    platform::draw_text(22, 368, "アイテムを持っていません"_sj, platform::WHITE);
+  }
+  draw_menu_box(64, 94, 264, 134);
+  platform::draw_text(74, 99, "アイテム一覧"_sj, platform::WHITE);
+}
+
+void use_selected_item() {
+  if (selected_item >= 0 && selected_item < ITEM_TABLE_ROWS &&
+      ITEM_TABLE[selected_item].used_text != nullptr) {
+    // Food is eaten even at full hit points.
+    player.hp = std::min(player.hp + ITEM_TABLE[selected_item].heal, player.hp_max);
+    platform::play_sound(heal_sound);
+    talk(ITEM_TABLE[selected_item].used_text);
+    remove_item(selected_item);
+  } else if (selected_item == ITEM_SWORD) {
+    talk("このアイテムは持っているだけで効果があります。BE"_sj);
+  }
+  remove_task(item_action_task);
+}
+
+void draw_item_action() {
+  const int dx = 90 * item_menu_column;
+  const int dy = 70 * item_menu_row;
+  draw_menu_box(132 + dx, 166 + dy, 279 + dx, 242 + dy);
+  platform::draw_text(184 + dx, 174 + dy, "使う"_sj, platform::WHITE);
+  platform::draw_text(184 + dx, 204 + dy, "捨てる"_sj, platform::WHITE);
+  platform::draw_picture(142 + dx, 170 + dy + 32 * item_action_cursor, menu_cursor_picture, true);
+}
+
+bool direction_has_vertical_part() {
+  switch (dir_code) {
+    case DirUp:
+    case DirUpLeft:
+    case DirUpRight:
+    case DirDownLeft:
+    case DirDown:
+    case DirDownRight:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void open_item_menu() {
+  consume(Item);
+  dir_counter = 2;
+  platform::play_sound(menu_sound);
+  push_task(item_menu_task);
+}
+
+void item_menu_task(int phase) {
+  if (phase == Top) {
+    move_grid_cursor();
+    const ItemId id = held_list[slot_under_cursor()];
+    if (pressed(DecideJump) && holds(id)) {
+      consume(DecideJump);
+      selected_item = id;
+      push_task(item_action_task);
+    }
+    if (pressed(Item) || pressed(CancelAttack)) {
+      consume(Item);
+      consume(CancelAttack);
+      remove_task(item_menu_task);
+      platform::play_sound(menu_sound);
+    }
+  }
+  draw_item_menu();
+}
+
+void item_action_task(int phase) {
+  if (phase == Start) {
+    reload_effect_sound(cursor_sound, "data/se/cursor1.mp3");
+    item_action_cursor = 0;
+    return;
+  }
+  if (phase == Covered) return;
+  if ((dir_counter == 1 || dir_counter == 60) && direction_has_vertical_part())
+    platform::play_sound(cursor_sound);
+  item_action_cursor -= vertical_step();
+  if (item_action_cursor < 0) item_action_cursor = 1;
+  if (item_action_cursor > 1) item_action_cursor = 0;
+  draw_item_action();
+
+  if (pressed(DecideJump)) {
+    consume(DecideJump);
+    if (item_action_cursor == 0) {
+      use_selected_item();
+    } else {
+      remove_task(item_action_task);
+      talk("本当に捨てますか？SE"_sj);
+      open_choice_instant("はい;いいえBE"_sj, 400, 300, 160, 72, 2, discard_answer);
+    }
+  } else if (pressed(CancelAttack)) {
+    consume(CancelAttack);
+    item_action_cursor = 0;
+    remove_task(item_action_task);
+  }
+}
+
+void discard_answer(int choice) {
+  if (choice != 0) return;
+  if (selected_item == ITEM_SWORD) {
+    talk("このアイテムは捨てられませんBE"_sj);
+  } else if (selected_item >= 0 && selected_item < ITEM_SWORD) {
+    remove_item(selected_item);
+    talk("アイテムを捨てました。BE"_sj);
+  }
+}
+
+void draw_wrapped_text(const char* text, int x, int y, int max_chars) {
+  if (text == nullptr) return;
+  char line[2 * WRAP_LINE_CHARS + 1];
+  int length = 0;  // bytes in line
+  int chars_in_line = 0;
+  int lines = 0;
+  int drawn = 0;
+  const auto flush = [&] {
+    line[length] = 0;
+    platform::draw_text(x, y + LINE_HEIGHT * lines, line, platform::WHITE);
+    ++lines;
+    length = 0;
+    chars_in_line = 0;
+  };
+  for (const char* p = text; *p != 0 && drawn < max_chars && lines < WRAP_MAX_LINES;) {
+    if (*p == ';') {
+      flush();
+      ++p;
+      continue;
+    }
+    // A first byte without its second ends the text.
+    if (p[1] == 0) break;
+    if (chars_in_line == WRAP_LINE_CHARS) {
+      flush();
+      if (lines >= WRAP_MAX_LINES) break;
+    }
+    line[length++] = p[0];
+    line[length++] = p[1];
+    ++chars_in_line;
+    ++drawn;
+    p += 2;
+  }
+  if (length > 0 && lines < WRAP_MAX_LINES) flush();
+}

@@ -1,0 +1,29 @@
+// The item menu: the item button opens a grid of the held items (five across, two down) over
+// the frozen scene, with the name and description of the item under the arrow. Choosing an
+// item opens a small submenu: "使う" eats food (hit points back, with a sound and a text) or
+// reminds that the sword works by being carried; "捨てる" asks first, and the sword cannot
+// be thrown away. The grid cursor stays where it was between openings.
+#pragma once
+
+#include "dialogue/inventory.h"
+
+constexpr int ITEM_GRID_COLUMNS = 5;
+constexpr int ITEM_GRID_ROWS = 2;
+
+extern int item_menu_column;    // 0..4
+extern int item_menu_row;       // 0..1
+extern int item_action_cursor;  // 0 "使う", 1 "捨てる"
+extern ItemId selected_item;    // the item the submenu acts on
+
+// The game scene's item button: consumes the press and the held direction (so the new cursor
+// does not jump at once), plays the menu sound and opens the grid.
+void open_item_menu();
+
+void item_menu_task(int phase);
+void item_action_task(int phase);
+// The answer to "本当に捨てますか？": 0 "はい" throws the item away, 1 "いいえ" keeps it.
+void discard_answer(int choice);
+
+// Draws a Shift-JIS text in white from (x, y), 28 pixels a line: ";" starts a new line, a line
+// holds 20 characters, at most max_chars characters and 10 lines.
+void draw_wrapped_text(const char* text, int x, int y, int max_chars);

@@ -4,8 +4,10 @@
 #include "dialogue/message_window.h"
 #include "frontend/difficulty.h"
 #include "frontend/title.h"
+#include "scene/closing_scenes.h"
 #include "scene/game_scene.h"
 #include "scene/new_game.h"
+#include "scene/stage_transitions.h"
 
 namespace {
 
@@ -25,6 +27,12 @@ const NamedTask TASKS[] = {
     {choice_task, "choice_task"},
     {item_menu_task, "item_menu_task"},
     {item_action_task, "item_action_task"},
+    {continue_task, "continue_task"},
+    {left_edge_task, "left_edge_task"},
+    {right_edge_task, "right_edge_task"},
+    {door_task, "door_task"},
+    {game_over_task, "game_over_task"},
+    {game_clear_task, "game_clear_task"},
 };
 // clang-format on
 

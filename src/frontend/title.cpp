@@ -7,6 +7,7 @@
 #include "frontend/difficulty.h"
 #include "frontend/menu_art.h"
 #include "platform/platform.h"
+#include "scene/new_game.h"
 #include "text/sjis.h"
 
 int title_cursor = 0;
@@ -39,8 +40,14 @@ void confirm() {
       push_task(difficulty_task);
       break;
     case Continue:
+      platform::play_sound(decision_sound);
+      consume(DecideJump);
+      title_cursor = 0;
+      remove_task(title_task);
+      push_task(continue_task);
+      break;
     case Options:
-      // The continued game and the options menu open from here.
+      // The options menu opens from here.
       break;
     case Quit:
       platform::play_sound(decision_sound);

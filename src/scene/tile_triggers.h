@@ -8,7 +8,7 @@
 #pragma once
 
 constexpr int SPIKE_DAMAGE = 100;
-// Spikes, like every hit, leave the hero this many frames to get away.
+// After a spike hit the hero has this many frames to get away.
 constexpr int SPIKE_SAFE_FRAMES = 300;
 constexpr int SAVE_POINT_HEAL = 1000;
 

@@ -70,10 +70,6 @@ bool SimSession::open(const SimOptions& options, std::string* error) {
   options_ = &options;
   frame_ = 0;
   seconds_ = 0;
-  if (options.start == SimStart::Continue) {
-    *error = "--continue is not available in this build";
-    return false;
-  }
   set_sim_root(options.root);
   if (!apply_maps(options.maps, error)) return false;
   // What a fresh process starts with, for runs made one after another in one process.
@@ -115,6 +111,10 @@ bool SimSession::open(const SimOptions& options, std::string* error) {
     remove_task(title_task);
     push_task(new_game_task);
     if (options.stage >= 0) enter_stage(options.stage, options.at_x, options.at_y);
+  } else if (options.start == SimStart::Continue) {
+    // As if "つづきから" had just been confirmed on the title.
+    remove_task(title_task);
+    push_task(continue_task);
   }
   frames_ = options.frames;
   if (frames_ < 0) frames_ = options.script.frames() > 0 ? options.script.frames() : 1;

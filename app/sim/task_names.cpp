@@ -6,8 +6,10 @@
 #include "frontend/key_config_screen.h"
 #include "frontend/options_menu.h"
 #include "frontend/title.h"
+#include "scene/closing_scenes.h"
 #include "scene/game_scene.h"
 #include "scene/new_game.h"
+#include "scene/stage_transitions.h"
 
 namespace {
 
@@ -29,6 +31,12 @@ const NamedTask TASKS[] = {
     {item_action_task, "item_action_task"},
     {options_task, "options_task"},
     {key_config_task, "key_config_task"},
+    {continue_task, "continue_task"},
+    {left_edge_task, "left_edge_task"},
+    {right_edge_task, "right_edge_task"},
+    {door_task, "door_task"},
+    {game_over_task, "game_over_task"},
+    {game_clear_task, "game_clear_task"},
 };
 // clang-format on
 

@@ -8,6 +8,7 @@
 #include "frontend/menu_art.h"
 #include "frontend/options_menu.h"
 #include "platform/platform.h"
+#include "scene/new_game.h"
 #include "text/sjis.h"
 
 int title_cursor = 0;
@@ -40,7 +41,11 @@ void confirm() {
       push_task(difficulty_task);
       break;
     case Continue:
-      // The continued game opens from here.
+      platform::play_sound(decision_sound);
+      consume(DecideJump);
+      title_cursor = 0;
+      remove_task(title_task);
+      push_task(continue_task);
       break;
     case Options:
       // The menu opens over the title; the arrow stays on 設定 for when it closes.

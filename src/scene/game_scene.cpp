@@ -16,6 +16,9 @@
 #include "player/player.h"
 #include "player/player_drawing.h"
 #include "player/terrain_shapes.h"
+#include "scene/closing_scenes.h"
+#include "scene/stage_transitions.h"
+#include "scene/tile_triggers.h"
 #include "world/camera.h"
 #include "world/stage_map.h"
 #include "world/tile_drawing.h"
@@ -47,8 +50,8 @@ void update_world() {
 
   if (pressed(Item)) open_item_menu();
 
-  // Hit points at 0: this task is removed and game_over_task pushed; the rest of this frame
-  // still runs (lands with game over).
+  // The rest of this frame still runs, over a hero who no longer moves.
+  if (player.hp == 0) start_game_over();
 
   clear_obstacles(player_collision_set);
   player.stamina = std::min(std::max(player.stamina, 0) + STAMINA_REGENERATION, player.stamina_max);
@@ -61,16 +64,14 @@ void update_world() {
   player.on_ladder = 0;
   build_terrain_shapes(player_collision_set, player.x, player.y, player.vx, player.vy);
 
-  // Tile triggers act on the hero here, from the same position and speed
-  // (run_tile_triggers: ladders, spikes, signs, save points, doors and chests).
+  // Tile triggers act on the hero from the same position and speed.
+  run_tile_triggers(player.x, player.y, player.vx, player.vy);
 
   update_player();
   update_shots();
 
-  // Edge tests, left first, then right with x read again: with a left neighbour and x < 32
-  // left_edge_task is pushed, with a right neighbour and x > width x 32 - 32 right_edge_task
-  // (lands with the stage changes). A full task list drops the push and the test fires again
-  // next frame.
+  // A full task list drops the push and the test fires again next frame.
+  run_edge_tests();
 }
 
 // Back to front; the frame loop has already cleared the screen to the stage's sky.

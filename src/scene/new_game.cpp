@@ -5,6 +5,7 @@
 #include "dialogue/inventory.h"
 #include "dialogue/message_queue.h"
 #include "dialogue/message_window.h"
+#include "dialogue/save_file.h"
 #include "frame/resources.h"
 #include "frame/settings.h"
 #include "frame/task_list.h"
@@ -76,6 +77,38 @@ void new_game_task(int) {
   push_task(game_scene_task);
   remove_task(new_game_task);
   player.invulnerable_timer = 0;
+  platform::play_music(NORMAL_MUSIC);
+  platform::set_music_volume(settings.music_volume);
+}
+
+void continue_task(int) {
+  reset_player_motion();
+  player.stamina = player.stamina_max = START_STAMINA;
+  // Where the hero stands when there is no save to read.
+  player.x = NEW_GAME_X;
+  player.y = NEW_GAME_Y;
+  player.facing = FACING_RIGHT;
+  reload_picture(gameover_picture, "data/image/gameover.bmp");
+  camera_x = 0;
+  camera_y = 0;
+  platform::set_background_color(STAGE_BACKGROUND_R, STAGE_BACKGROUND_G, STAGE_BACKGROUND_B);
+  init_inventory();
+  reset_message_queue();
+  load_message_resources();
+
+  // The save holds no hit points: a continued game starts with them full.
+  load_game();
+  player.hp = player.hp_max = easy_mode != 0 ? EASY_START_HP : NORMAL_START_HP;
+  rebuild_held_list();
+  load_stage(save_record.stage);
+
+  player.on_ladder = 0;
+  load_tile_sheets();
+  load_character_sheet();
+  reset_actors();
+  player.invulnerable_timer = 0;
+  push_task(game_scene_task);
+  remove_task(continue_task);
   platform::play_music(NORMAL_MUSIC);
   platform::set_music_volume(settings.music_volume);
 }

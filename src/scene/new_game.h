@@ -1,5 +1,5 @@
-// Setting up play: a new game from the start of stage 0, and entering a stage the way a stage
-// change does.
+// Setting up play: a new game from the start of stage 0, a game continued from the save, and
+// entering a stage the way a stage change does.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,11 @@ extern int character_sheet[CHARACTER_SHEET_CELLS];
 // One-shot task: whatever the phase, sets up a new game in the difficulty of easy_mode, pushes
 // the game scene and removes itself. Pushed once the difficulty is chosen.
 void new_game_task(int phase);
+
+// One-shot task: sets up the game kept in save/save.dat (without one, a normal game from the
+// start of stage 0 with nothing carried), always with full hit points, pushes the game scene
+// and removes itself. Pushed by "つづきから" on the title.
+void continue_task(int phase);
 
 // Builds stage n, puts the hero at (x, y) and spawns the stage's actors afresh, as a stage
 // change does halfway through.

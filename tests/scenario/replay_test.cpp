@@ -51,8 +51,8 @@ TEST_F(Replays, EachCrossesItsStage) {
     while (!arrived && session.step()) {
       // Past the edge threshold, or already carried into the neighbouring stage.
       const float edge = replay.rightwards ? stage_map.width * TILE_SIZE - TILE_SIZE : TILE_SIZE;
-      arrived = current_stage != replay.stage ||
-                (replay.rightwards ? player.x > edge : player.x < edge);
+      arrived =
+          current_stage != replay.stage || (replay.rightwards ? player.x > edge : player.x < edge);
     }
     EXPECT_TRUE(arrived) << "stopped at x " << player.x << ", y " << player.y;
     EXPECT_GT(player.hp, 0);

@@ -1,5 +1,4 @@
 #include "scene/game_scene.h"
-#include "world/camera.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +12,9 @@
 #include "platform/backend.h"
 #include "player/collision.h"
 #include "player/player.h"
-#include "support/null_platform.h"
 #include "scene/new_game.h"
+#include "support/null_platform.h"
+#include "world/camera.h"
 #include "world/save_record.h"
 #include "world/stage_catalogue.h"
 #include "world/stage_map.h"

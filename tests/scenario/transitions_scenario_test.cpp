@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/task_list.h"
+#include "frontend/title.h"
+#include "platform/backend.h"
+#include "platform/platform.h"
+#include "player/player.h"
+#include "scene/closing_scenes.h"
+#include "scene/game_scene.h"
+#include "scene/stage_transitions.h"
+#include "support/sim_fixture.h"
+#include "support/sim_steps.h"
+#include "world/camera.h"
+#include "world/stage_catalogue.h"
+#include "world/stage_map.h"
+
+namespace {
+
+bool only_the_scene() {
+  return only_task(game_scene_task);
+}
+
+std::vector<std::uint32_t> screen() {
+  std::vector<std::uint32_t> pixels(platform::SCREEN_WIDTH * platform::SCREEN_HEIGHT);
+  EXPECT_TRUE(platform::read_screen(pixels.data()));
+  return pixels;
+}
+
+// The pixel's colour, 0 for black.
+std::uint32_t at(const std::vector<std::uint32_t>& s, int x, int y) {
+  EXPECT_TRUE(x >= 0 && x < platform::SCREEN_WIDTH && y >= 0 && y < platform::SCREEN_HEIGHT);
+  if (x < 0 || x >= platform::SCREEN_WIDTH || y < 0 || y >= platform::SCREEN_HEIGHT) return 1;
+  return s[y * platform::SCREEN_WIDTH + x] & 0xFFFFFFu;
+}
+
+// Columns left of `split` all black and right of it none black, or the other way round.
+bool black_left_of(const std::vector<std::uint32_t>& s, int split) {
+  for (int y = 0; y < platform::SCREEN_HEIGHT; y += 7) {
+    for (int x = 0; x < platform::SCREEN_WIDTH; x += 3) {
+      if ((at(s, x, y) == 0) != (x < split)) return false;
+    }
+  }
+  return true;
+}
+
+using Transitions = SimTest;
+
+// Stage 0's floor at its right end is row 26: standing, the hero's y is 810.
+SimOptions near_stage_0_right_edge() {
+  SimOptions options;
+  options.start = SimStart::NewGameNormal;
+  options.stage = 0;
+  options.at_x = 2520.0f;
+  options.at_y = 810.0f;
+  return options;
+}
+
+TEST_F(Transitions, WalkingOffTheRightEdgeBuildsTheNeighbourHalfwayBehindTheBand) {
+  Steps run(near_stage_0_right_edge(), "400 RIGHT\n", root_);
+  ASSERT_TRUE(run.until([] { return top_task() == right_edge_task; }, 200));
+  EXPECT_GT(player.x, 2528.0f);
+
+  run.steps(49);
+  EXPECT_EQ(transition_counter, 49);
+  EXPECT_EQ(current_stage, 0);
+  run.step();
+  EXPECT_EQ(current_stage, 1);
+  EXPECT_EQ(player.x, 32.0f);
+  EXPECT_EQ(player.y, 810.0f);
+  EXPECT_EQ(current_area, 1);
+
+  // Held right all along, he has not moved while the band crossed.
+  run.steps(49);
+  EXPECT_EQ(player.x, 32.0f);
+  EXPECT_EQ(top_task(), right_edge_task);
+  run.step();
+  EXPECT_TRUE(only_the_scene());
+  EXPECT_EQ(transition_counter, 0);
+
+  // He arrives on his feet and walks on into the new stage.
+  run.steps(60);
+  EXPECT_EQ(current_stage, 1);
+  EXPECT_GT(player.x, 100.0f);
+  EXPECT_EQ(player.on_ground, 1);
+  EXPECT_GT(player.hp, 0);
+}
+
+TEST_F(Transitions, WalkingOffTheLeftEdgeEntersTheLeftNeighbourAtItsEntryPoint) {
+  SimOptions options;
+  options.start = SimStart::NewGameNormal;
+  options.stage = 4;
+  options.at_x = 40.0f;
+  options.at_y = 266.0f;
+  Steps run(options, "300 LEFT\n", root_);
+  ASSERT_TRUE(run.until([] { return top_task() == left_edge_task; }, 100));
+  run.steps(50);
+  EXPECT_EQ(current_stage, 3);
+  EXPECT_EQ(player.x, 2528.0f);
+  EXPECT_EQ(player.y, 266.0f);
+  run.steps(50);
+  EXPECT_TRUE(only_the_scene());
+  // Still walking left, he stays in stage 3: the entry point lies short of its edge test.
+  run.steps(30);
+  EXPECT_EQ(current_stage, 3);
+  EXPECT_LT(player.x, 2528.0f);
+}
+
+// A jump or a fall that carries over the edge does not carry him through the new stage's
+// floor: he lands on it.
+TEST_F(Transitions, AJumpOverTheEdgeLandsOnTheNewStage) {
+  Steps run(near_stage_0_right_edge(), "10 RIGHT\n15 RIGHT Z\n400 RIGHT\n", root_);
+  ASSERT_TRUE(run.until([] { return current_stage == 1; }, 200));
+  ASSERT_TRUE(run.until(only_the_scene, 100));
+  run.steps(90);
+  EXPECT_EQ(current_stage, 1);
+  EXPECT_EQ(player.on_ground, 1);
+  EXPECT_LT(player.y, 30 * TILE_SIZE - 3 * TILE_SIZE);
+}
+
+TEST_F(Transitions, TheBandSweepsAlongTheWalkAndTheNewStageShowsFromFrame51) {
+  SimOptions options = near_stage_0_right_edge();
+  options.draw_pixels = true;
+  Steps run(options, "400 RIGHT\n", root_);
+  ASSERT_TRUE(run.until([] { return top_task() == right_edge_task; }, 200));
+  run.steps(25);  // k = 25: black from the left edge over half the screen
+  EXPECT_TRUE(black_left_of(screen(), 320));
+  run.steps(25);  // k = 50: all black
+  EXPECT_TRUE(black_left_of(screen(), platform::SCREEN_WIDTH));
+  run.steps(25);  // k = 75: withdrawn to the right half
+  const std::vector<std::uint32_t> s = screen();
+  EXPECT_EQ(at(s, 400, 100), 0u);
+  EXPECT_NE(at(s, 100, 100), 0u);
+  EXPECT_EQ(camera_x, 0);  // stage 1 is the one drawn
+}
+
+// Stage 4's door "ﾄ2" stands at (34, 8) on the floor of row 9.
+SimOptions at_stage_4_door() {
+  SimOptions options;
+  options.start = SimStart::NewGameNormal;
+  options.stage = 4;
+  options.at_x = 1104.0f;
+  options.at_y = 266.0f;
+  return options;
+}
+
+TEST_F(Transitions, TheDoorIntoTheBossRoomAndTheExitDoorOut) {
+  Steps run(at_stage_4_door(), "2\n1 UP\n230\n1 UP\n20\n1 UP\n230\n", root_);
+  run.steps(3);
+  ASSERT_EQ(top_task(), door_task);
+  EXPECT_EQ(door_request.target_stage, 5);
+  EXPECT_EQ(door_request.door_x, 34 * 32 + 16);
+  EXPECT_EQ(door_request.door_y, 8 * 32 + 16);
+  run.steps(99);  // k = 99
+  EXPECT_EQ(current_stage, 4);
+  EXPECT_STREQ(platform::current_music(), NORMAL_MUSIC);
+  run.step();  // k = 100
+  EXPECT_EQ(current_stage, 5);
+  EXPECT_EQ(player.x, 140.0f);
+  EXPECT_EQ(player.y, 394.0f);
+  EXPECT_STREQ(platform::current_music(), BOSS_MUSIC);
+  run.steps(100);
+  EXPECT_TRUE(only_the_scene());
+  EXPECT_EQ(camera_x, 0);
+  EXPECT_EQ(camera_y, 0);
+
+  // The exit door "ﾄ3" at (18, 12): nothing while the boss lives.
+  player.x = 18 * 32 + 16;
+  player.y = 394.0f;
+  run.steps(31);  // the press at frame 234
+  EXPECT_TRUE(only_the_scene());
+  EXPECT_EQ(current_stage, 5);
+
+  boss_defeated = 1;
+  run.steps(21);  // the press at frame 255
+  ASSERT_EQ(top_task(), door_task);
+  run.steps(100);
+  EXPECT_EQ(current_stage, 6);
+  EXPECT_EQ(current_area, 2);
+  EXPECT_EQ(player.x, 140.0f);
+  EXPECT_EQ(player.y, 266.0f);
+  EXPECT_STREQ(platform::current_music(), NORMAL_MUSIC);
+  run.steps(100);
+  EXPECT_TRUE(only_the_scene());
+  EXPECT_EQ(player.on_ground, 1);
+}
+
+TEST_F(Transitions, TheIrisClosesOnTheDoorAndOpensOnTheHero) {
+  SimOptions options = at_stage_4_door();
+  options.draw_pixels = true;
+  Steps run(options, "2\n1 UP\n200\n", root_);
+  run.steps(3);
+  ASSERT_EQ(top_task(), door_task);
+  const int door_x = door_request.door_x - camera_x;
+  const int door_y = door_request.door_y - camera_y;
+  run.steps(50);  // k = 50: radius 49 x 6 = 294
+  std::vector<std::uint32_t> s = screen();
+  EXPECT_NE(at(s, door_x, door_y), 0u);
+  EXPECT_EQ(at(s, door_x - 300, door_y), 0u);
+  EXPECT_NE(at(s, door_x - 290, door_y), 0u);
+  EXPECT_NE(at(s, door_x - 200, door_y - 200), 0u);
+  EXPECT_EQ(at(s, door_x - 210, door_y - 210), 0u);
+
+  run.steps(50);  // k = 100: closed
+  EXPECT_TRUE(black_left_of(screen(), platform::SCREEN_WIDTH));
+  run.steps(20);  // k = 120: radius 120 around the hero in the boss room
+  s = screen();
+  const int hero_x = 140 - camera_x;
+  const int hero_y = 394 - camera_y;
+  EXPECT_NE(at(s, hero_x + 100, hero_y - 50), 0u);
+  EXPECT_EQ(at(s, hero_x + 125, hero_y), 0u);
+  EXPECT_EQ(at(s, hero_x, hero_y - 122), 0u);
+}
+
+// A replay file says how to run it and what it must reach in its first comment lines:
+// "# args: OPTIONS" and "# reaches: stage N" (or "clear", "title"). A file without them is no
+// replay.
+struct ReplayHeader {
+  bool found = false;
+  SimOptions options;
+  std::string reaches;
+  std::string error;
+};
+
+ReplayHeader read_replay_header(const std::string& text) {
+  ReplayHeader h;
+  std::istringstream lines(text);
+  bool have_args = false;
+  for (std::string line; std::getline(lines, line) && line.rfind("#", 0) == 0;) {
+    if (line.rfind("# args:", 0) == 0) {
+      have_args = true;
+      std::istringstream words(line.substr(7));
+      for (std::string w; words >> w;) {
+        std::string value;
+        if (w == "--continue") {
+          h.options.start = SimStart::Continue;
+        } else if (w == "--new-game" && words >> value) {
+          h.options.start = value == "easy" ? SimStart::NewGameEasy : SimStart::NewGameNormal;
+        } else if (w == "--stage" && words >> value) {
+          h.options.stage = std::atoi(value.c_str());
+        } else if (w == "--at" && words >> value) {
+          h.options.at_x = std::strtof(value.c_str(), nullptr);
+          h.options.at_y = std::strtof(value.substr(value.find(',') + 1).c_str(), nullptr);
+        } else if (w == "--seed" && words >> value) {
+          h.options.seed = static_cast<std::uint32_t>(std::atol(value.c_str()));
+        } else if (w == "--map" && words >> value) {
+          h.options.maps.push_back({std::atoi(value.c_str()),
+                                    MORVIK_SOURCE_DIR "/" + value.substr(value.find(':') + 1)});
+        } else {
+          h.error = "an option the replays do not take: " + w;
+        }
+      }
+    } else if (line.rfind("# reaches:", 0) == 0) {
+      std::istringstream words(line.substr(10));
+      std::string what, n;
+      words >> what >> n;
+      h.reaches = what == "stage" ? what + " " + n : what;
+    }
+  }
+  h.found = have_args && !h.reaches.empty();
+  return h;
+}
+
+bool reached(const std::string& what) {
+  if (what == "title") return only_task(title_task);
+  if (what == "clear") return top_task() == game_clear_task;
+  return what == "stage " + std::to_string(current_stage) && only_the_scene();
+}
+
+// Every replay under tests/replays/ that says what it reaches gets there, the hero alive.
+TEST_F(Transitions, EachReplayReachesWhatItSays) {
+  int replays = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(MORVIK_SOURCE_DIR "/tests/replays")) {
+    std::ifstream in(entry.path());
+    std::ostringstream text;
+    text << in.rdbuf();
+    ReplayHeader header = read_replay_header(text.str());
+    if (!header.found) continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    ++replays;
+    ASSERT_EQ(header.error, "");
+    const std::string what = header.reaches;
+    Steps run(header.options, text.str(), root_);
+    EXPECT_TRUE(run.until([&] { return reached(what); }, 100000))
+        << "stopped on stage " << current_stage << " at " << player.x << ", " << player.y;
+    EXPECT_GT(player.hp, 0);
+  }
+  EXPECT_GE(replays, 2);
+}
+
+}  // namespace

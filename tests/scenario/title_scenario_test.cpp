@@ -110,6 +110,21 @@ TEST_F(TitleScenario, CancelClosesTheDifficultyBox) {
   EXPECT_EQ(json_int(lines[5], "easy_mode"), 0);
 }
 
+// The box's steps all run in the frame its choice is confirmed: a cancel pressed together with
+// the confirm is consumed there and puts the cursor back, and the choice stands.
+TEST_F(TitleScenario, CancelPressedWithTheConfirmIsConsumedByTheBox) {
+  SimOptions options;
+  options.trace_path = trace();
+  run("1 Z\n1\n1 DOWN\n1\n1 Z X\n1 X\n", options);
+  const std::vector<std::string> lines = trace_lines();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(json_int(lines[3], "difficulty"), 1);
+  EXPECT_NE(lines[4].find("\"tasks\": [\"game_scene_task\"]"), std::string::npos) << lines[4];
+  EXPECT_EQ(json_int(lines[4], "difficulty"), 0);
+  EXPECT_EQ(json_int(lines[4], "CancelAttack"), 2);
+  EXPECT_EQ(json_int(lines[5], "easy_mode"), 1);
+}
+
 TEST(SimScript, BadLinesAreNamed) {
   struct Case {
     const char* text;

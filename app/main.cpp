@@ -1,11 +1,17 @@
 // Morvik: a side-scrolling action platformer.
+#include <cstdio>
+
 #include "frame/game_loop.h"
 #include "frame/settings.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
 
 int main() {
-  platform::set_root_to_program_folder();
+  // Without its own folder the game would read and write save files wherever it was started.
+  if (!platform::set_root_to_program_folder()) {
+    std::fprintf(stderr, "morvik: cannot find the game's own folder\n");
+    return -1;
+  }
   load_settings();
 
   platform::StartOptions options{};

@@ -236,14 +236,17 @@ void reset_front_state();
 // ---- Files under the root -------------------------------------------------------------
 
 constexpr int MAX_PATH_BYTES = 4096;
+// The longest root: the game's own names under it (save/keyconfig.dat.tmp, data/...) must fit.
+constexpr int MAX_ROOT_BYTES = MAX_PATH_BYTES - 256;
 // root/relative into out; an absolute path stays as it is. False for nullptr, an empty path
 // or one that does not fit.
 bool resolve_path(const char* relative, char* out, int cap);
 // True once set_root has been called.
 bool root_was_set();
 // In morvik_sdl: the root becomes the running program's folder, where the build lays out
-// data/ and save/ beside the binaries.
-void set_root_to_program_folder();
+// data/ and save/ beside the binaries. False when that folder cannot be found or taken (no
+// path resolves then).
+bool set_root_to_program_folder();
 
 // A pad at rest: axes 0, POVs centred (-1), no button.
 JoypadState neutral_joypad();

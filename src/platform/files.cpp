@@ -12,20 +12,25 @@ namespace {
 
 char root_dir[MAX_PATH_BYTES] = ".";
 bool root_set = false;
+// False after a root that could not be taken: no path under it resolves, so nothing is read
+// from or written to some other folder instead.
+bool root_usable = true;
 
 }  // namespace
 
-void set_root(const char* dir) {
+bool set_root(const char* dir) {
   root_set = true;
-  if (!dir || !dir[0] || std::strlen(dir) >= sizeof root_dir) {
-    std::snprintf(root_dir, sizeof root_dir, ".");
-    return;
+  root_usable = dir && dir[0] && std::strlen(dir) <= static_cast<std::size_t>(MAX_ROOT_BYTES);
+  if (!root_usable) {
+    root_dir[0] = 0;
+    return false;
   }
   std::snprintf(root_dir, sizeof root_dir, "%s", dir);
   // "data/x" is joined with one slash whether or not the folder was given with one.
   for (std::size_t n = std::strlen(root_dir); n > 1 && root_dir[n - 1] == '/'; --n) {
     root_dir[n - 1] = 0;
   }
+  return true;
 }
 
 const char* root() {
@@ -38,6 +43,7 @@ bool root_was_set() {
 
 bool resolve_path(const char* relative, char* out, int cap) {
   if (!relative || !relative[0] || !out || cap <= 0) return false;
+  if (relative[0] != '/' && !root_usable) return false;
   const int n = relative[0] == '/'
                     ? std::snprintf(out, cap, "%s", relative)
                     : std::snprintf(out, cap, "%s%s%s", root_dir,

@@ -115,7 +115,9 @@ int random_int(int n);
 
 // ---- Files under the game's root (the folder holding data/ and save/) -----------------
 
-void set_root(const char* dir);
+// False, and no path resolves under the root until the next call, when `dir` is empty or
+// longer than MAX_ROOT_BYTES: nothing is read from or written to another folder instead.
+bool set_root(const char* dir);
 const char* root();
 // Opens root/relative_path with fopen's mode; nullptr when it cannot be opened.
 std::FILE* open_file(const char* relative_path, const char* mode);

@@ -22,11 +22,11 @@ bool mixer_open = false;
 
 }  // namespace
 
-void set_root_to_program_folder() {
-  if (char* base = SDL_GetBasePath()) {
-    set_root(base);
-    SDL_free(base);
-  }
+bool set_root_to_program_folder() {
+  char* base = SDL_GetBasePath();
+  const bool taken = set_root(base);
+  SDL_free(base);
+  return taken;
 }
 
 bool start(const StartOptions& options) {

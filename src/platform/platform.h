@@ -7,6 +7,7 @@
 // playing an invalid handle does nothing. Texts are Shift-JIS byte strings.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -123,5 +124,9 @@ const char* root();
 std::FILE* open_file(const char* relative_path, const char* mode);
 // Atomically replaces root/to with root/from. False on failure (root/from is then removed).
 bool replace_file(const char* from, const char* to);
+bool remove_file(const char* relative_path);
+// Writes root/relative_path whole or not at all: into root/relative_path.tmp, then renamed over
+// the old file, so a crash while writing leaves the old file as it was. False on failure.
+bool write_whole_file(const char* relative_path, const void* bytes, std::size_t size);
 
 }  // namespace platform

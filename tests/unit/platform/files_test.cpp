@@ -92,6 +92,7 @@ TEST_F(Files, ARootThatCannotBeTakenResolvesNothing) {
     EXPECT_EQ(platform::open_file("save/config.dat", "wb"), nullptr);
     char full[platform::MAX_PATH_BYTES];
     EXPECT_FALSE(platform::resolve_path("save/config.dat", full, sizeof full));
+    EXPECT_FALSE(platform::write_whole_file("save/config.dat", "x", 1));
   }
   EXPECT_FALSE(platform::set_root(nullptr));
 
@@ -99,6 +100,29 @@ TEST_F(Files, ARootThatCannotBeTakenResolvesNothing) {
   std::FILE* f = platform::open_file("save/config.dat", "wb");
   ASSERT_NE(f, nullptr);
   std::fclose(f);
+}
+
+TEST_F(Files, AFolderWhereAFileShouldBeIsNoFile) {
+  mkdir((dir / "save/keyconfig.dat").c_str(), 0755);
+  EXPECT_EQ(platform::open_file("save/keyconfig.dat", "r"), nullptr);
+  EXPECT_EQ(platform::open_file("save/keyconfig.dat", "rb"), nullptr);
+  EXPECT_EQ(platform::open_file("save", "rb"), nullptr);
+}
+
+TEST_F(Files, WholeFileWritesReplaceTheOldFileOrLeaveIt) {
+  write_all(dir / "save/config.dat", "old");
+  EXPECT_TRUE(platform::write_whole_file("save/config.dat", "new", 3));
+  EXPECT_EQ(read_all(dir / "save/config.dat"), "new");
+  EXPECT_EQ(read_all(dir / "save/config.dat.tmp"), "<missing>");
+
+  // The temporary file cannot be made: the old file stays.
+  mkdir((dir / "save/config.dat.tmp").c_str(), 0755);
+  EXPECT_FALSE(platform::write_whole_file("save/config.dat", "newer", 5));
+  EXPECT_EQ(read_all(dir / "save/config.dat"), "new");
+  rmdir((dir / "save/config.dat.tmp").c_str());
+
+  // No save folder: nothing is written anywhere.
+  EXPECT_FALSE(platform::write_whole_file("nofolder/config.dat", "new", 3));
 }
 
 }  // namespace

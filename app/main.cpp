@@ -20,7 +20,11 @@ int main() {
   options.input = platform::InputSource::Devices;
   options.full_screen = settings.full_screen != 0;
   options.title = "Morvik";
-  if (!platform::start(options)) return -1;
+  if (!platform::start(options)) {
+    const char* why = platform::start_failure();
+    std::fprintf(stderr, "morvik: %s\n", why ? why : "the platform layer could not start");
+    return -1;
+  }
 
   start_game();
   while (!quit_requested() && platform::process_messages()) {

@@ -32,7 +32,13 @@ struct StartOptions {
 // exits with -1). Frame pacing starts on. The root becomes the executable's folder unless
 // set_root was called before. A window seeds the random generator from the clock, as a
 // game start does; headless runs keep the seed they set.
+//
+// A window is refused on SDL's offscreen or dummy video driver unless SDL_VIDEODRIVER names
+// it: with no display the game would otherwise run on unseen.
 bool start(const StartOptions& options);
+// Why the last start() failed, one line for the player ("no display was found"); nullptr
+// after a start that succeeded.
+const char* start_failure();
 // Releases every picture, sound and font, closes the window and SDL. The null backends
 // serve the calls afterwards.
 void shut_down();

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The real game in a real window under a virtual X server: the window opens, the title is
-# drawn (the window is not one flat colour), and Esc quits with exit code 0.
+# drawn (the window is not one flat colour), and Esc quits with exit code 0. First, with no
+# display at all, the game says so and exits with -1.
 #
 #   window_smoke.sh BINARY BUILD_DIR
 #
@@ -90,6 +91,20 @@ def main():
 if __name__ == "__main__":
     sys.exit(main())
 PYTHON
+
+# With no display at all, SDL would fall back to an invisible offscreen window and the game
+# would run on unseen: it must exit with -1 and one line saying so.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  timeout 30 "$binary" >"$out_dir/no_display.log" 2>&1
+code=$?
+# (The display libraries SDL tries may add lines of their own.)
+if [ "$code" -ne 255 ] || [ "$(grep -c '^morvik:' "$out_dir/no_display.log")" -ne 1 ] ||
+  ! grep -qx 'morvik: no display was found' "$out_dir/no_display.log"; then
+  echo "window smoke test: with no display the game ended with $code (124: still running)," \
+    "saying: $(cat "$out_dir/no_display.log")" >&2
+  exit 1
+fi
 
 # Everything below runs inside the virtual X server's session.
 inner=$(cat <<'INNER'

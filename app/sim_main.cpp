@@ -1,12 +1,12 @@
 // morvik-sim: runs the game headless with scripted input and reports what happened.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
-#include <sstream>
+#include <cstring>
 #include <string>
 
 #include "sim/runner.h"
+#include "sim/text_file.h"
 #include "world/stage_map.h"
 
 namespace {
@@ -38,17 +38,27 @@ bool parse_stage_and_file(const char* s, int* stage, std::string* file) {
   return true;
 }
 
-bool read_all(const std::string& path, std::string* text) {
-  std::ostringstream buffer;
-  if (path == "-") {
-    buffer << std::cin.rdbuf();
-  } else {
-    std::ifstream in(path);
-    if (!in) return false;
-    buffer << in.rdbuf();
+// --at X,Y: two finite numbers (a NaN or an infinity would make every position after it one).
+bool parse_position(const char* s, float* x, float* y) {
+  const char* comma = std::strchr(s, ',');
+  if (comma == nullptr) return false;
+  const std::string xs(s, comma);
+  char* end = nullptr;
+  *x = std::strtof(xs.c_str(), &end);
+  if (xs.empty() || *end != 0 || !std::isfinite(*x)) return false;
+  *y = std::strtof(comma + 1, &end);
+  return end != comma + 1 && *end == 0 && std::isfinite(*y);
+}
+
+// The options that take a value, so that one given last without it says so.
+bool takes_value(const std::string& arg) {
+  static const char* const WITH_VALUE[] = {
+      "--root", "--input", "--frames",     "--seed",       "--new-game", "--stage",
+      "--at",   "--trace", "--screenshot", "--dump-stage", "--map",      "--stage-image"};
+  for (const char* option : WITH_VALUE) {
+    if (arg == option) return true;
   }
-  *text = buffer.str();
-  return true;
+  return false;
 }
 
 }  // namespace
@@ -62,20 +72,20 @@ int main(int argc, char** argv) {
   bool stage_given = false, at_given = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    const bool has_value = i + 1 < argc;
+    if (takes_value(arg) && i + 1 >= argc) return usage_error(arg + " needs a value");
     auto value = [&]() { return argv[++i]; };
     long n = 0;
-    if (arg == "--root" && has_value) {
+    if (arg == "--root") {
       options.root = value();
-    } else if (arg == "--input" && has_value) {
+    } else if (arg == "--input") {
       input_path = value();
-    } else if (arg == "--frames" && has_value) {
+    } else if (arg == "--frames") {
       if (!parse_number(value(), 0, 100000000, &n)) return usage_error("--frames needs a count");
       options.frames = static_cast<int>(n);
-    } else if (arg == "--seed" && has_value) {
+    } else if (arg == "--seed") {
       if (!parse_number(value(), 0, 4294967295L, &n)) return usage_error("--seed needs a number");
       options.seed = static_cast<std::uint32_t>(n);
-    } else if (arg == "--new-game" && has_value) {
+    } else if (arg == "--new-game") {
       const std::string mode = value();
       if (mode == "normal")
         options.start = SimStart::NewGameNormal;
@@ -85,22 +95,19 @@ int main(int argc, char** argv) {
         return usage_error("--new-game takes normal or easy");
     } else if (arg == "--continue") {
       options.start = SimStart::Continue;
-    } else if (arg == "--stage" && has_value) {
+    } else if (arg == "--stage") {
       if (!parse_number(value(), 0, 20, &n)) return usage_error("--stage takes 0..20");
       options.stage = static_cast<int>(n);
       stage_given = true;
-    } else if (arg == "--at" && has_value) {
-      float x = 0, y = 0;
-      char tail = 0;
-      if (std::sscanf(value(), "%f,%f%c", &x, &y, &tail) != 2) return usage_error("--at takes X,Y");
-      options.at_x = x;
-      options.at_y = y;
+    } else if (arg == "--at") {
+      if (!parse_position(value(), &options.at_x, &options.at_y))
+        return usage_error("--at takes X,Y, two finite numbers");
       at_given = true;
     } else if (arg == "--state") {
       options.print_state = true;
-    } else if (arg == "--trace" && has_value) {
+    } else if (arg == "--trace") {
       options.trace_path = value();
-    } else if (arg == "--screenshot" && has_value) {
+    } else if (arg == "--screenshot") {
       const std::string spec = value();
       const std::size_t colon = spec.find(':');
       if (colon == std::string::npos || colon + 1 >= spec.size() ||
@@ -108,14 +115,14 @@ int main(int argc, char** argv) {
         return usage_error("--screenshot takes N:FILE");
       }
       options.screenshots.push_back({static_cast<int>(n), spec.substr(colon + 1)});
-    } else if (arg == "--dump-stage" && has_value) {
+    } else if (arg == "--dump-stage") {
       if (!parse_number(value(), 0, 20, &dump)) return usage_error("--dump-stage takes 0..20");
-    } else if (arg == "--map" && has_value) {
+    } else if (arg == "--map") {
       MapOption map;
       if (!parse_stage_and_file(value(), &map.stage, &map.path))
         return usage_error("--map takes N:FILE with N in 0..20");
       options.maps.push_back(map);
-    } else if (arg == "--stage-image" && has_value) {
+    } else if (arg == "--stage-image") {
       if (!parse_stage_and_file(value(), &image_stage, &image_path))
         return usage_error("--stage-image takes N:FILE with N in 0..20");
     } else if (arg == "--bench") {
@@ -141,7 +148,9 @@ int main(int argc, char** argv) {
   }
   if (!input_path.empty()) {
     std::string text;
-    if (!read_all(input_path, &text)) return usage_error("cannot read " + input_path);
+    const bool read = input_path == "-" ? read_standard_input(&text, &error)
+                                        : read_text_file(input_path, &text, &error);
+    if (!read) return usage_error("cannot read the script " + input_path + ": " + error);
     if (!parse_script(text, &options.script, &error)) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 2;

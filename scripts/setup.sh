@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks, then configures and builds into BUILD_DIR.
-# Usage: scripts/setup.sh BUILD_DIR [extra cmake arguments]
+# Usage: scripts/setup.sh [--game] BUILD_DIR [extra cmake arguments]
+#   --game   only what the game needs to be played: its packages, the game and its data.
+#            Without it: everything, with the tests, the benchmarks and the tools they run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+game_only=
+if [ "${1:-}" = --game ]; then
+  game_only=yes
+  shift
+fi
 build=${1:?build folder}
 shift
 
 packages=(build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev
-  fonts-ipafont-gothic libmp3lame-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-apps python3)
+  fonts-ipafont-gothic libmp3lame-dev)
+if [ -z "$game_only" ]; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps python3)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -27,5 +36,11 @@ if ((${#missing[@]})); then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$here" -B "$build" "$@" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+if [ -n "$game_only" ]; then
+  # The game and the data it reads; no tests, benchmarks or runner.
+  cmake -S "$here" -B "$build" -DMORVIK_TESTS=OFF "$@" >/dev/null
+  cmake --build "$build" -j"$(nproc)" --target morvik
+else
+  cmake -S "$here" -B "$build" "$@" >/dev/null
+  cmake --build "$build" -j"$(nproc)"
+fi

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "frame/game_loop.h"
 #include "frame/settings.h"
@@ -16,6 +14,7 @@
 #include "scene/new_game.h"
 #include "sim/map_file.h"
 #include "sim/state_json.h"
+#include "sim/text_file.h"
 #include "text/sjis.h"
 #include "world/camera.h"
 #include "world/save_record.h"
@@ -35,15 +34,13 @@ void apply_input(const Script& script, int frame) {
 bool apply_maps(const std::vector<MapOption>& maps, std::string* error) {
   restore_built_in_stages();
   for (const MapOption& m : maps) {
-    std::ifstream in(m.path, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-      *error = "cannot read the map " + m.path;
+    std::string text;
+    if (!read_text_file(m.path, &text, error)) {
+      *error = "cannot read the map " + m.path + ": " + *error;
       return false;
     }
     MapFile map;
-    if (!parse_map_file(text.str(), &map, error)) {
+    if (!parse_map_file(text, &map, error)) {
       *error = m.path + " " + *error;
       return false;
     }
@@ -57,21 +54,45 @@ bool apply_maps(const std::vector<MapOption>& maps, std::string* error) {
   return true;
 }
 
+// The requested screenshot frames after `last`, as "12, 40"; empty when there are none.
+std::string frames_after(const std::vector<Screenshot>& screenshots, int last) {
+  std::string frames;
+  for (const Screenshot& s : screenshots) {
+    if (s.frame <= last) continue;
+    if (!frames.empty()) frames += ", ";
+    frames += std::to_string(s.frame);
+  }
+  return frames;
+}
+
 }  // namespace
 
-void set_sim_root(const std::string& root) {
-  if (root.empty())
-    platform::set_root_to_program_folder();
-  else
-    platform::set_root(root.c_str());
+bool set_sim_root(const std::string& root, std::string* error) {
+  if (root.empty()) {
+    if (platform::set_root_to_program_folder()) return true;
+    *error = "cannot find the runner's own folder: give --root";
+    return false;
+  }
+  if (platform::set_root(root.c_str())) return true;
+  *error = "--root: a folder name of at most " + std::to_string(platform::MAX_ROOT_BYTES) +
+           " bytes, not " + std::to_string(root.size());
+  return false;
 }
 
 bool SimSession::open(const SimOptions& options, std::string* error) {
   options_ = &options;
   frame_ = 0;
   seconds_ = 0;
-  set_sim_root(options.root);
-  if (!apply_maps(options.maps, error)) return false;
+  frames_ = options.frames;
+  if (frames_ < 0) frames_ = options.script.frames() > 0 ? options.script.frames() : 1;
+  problem_.clear();
+  const std::string unreachable = frames_after(options.screenshots, frames_);
+  if (!unreachable.empty()) {
+    *error = "--screenshot of frame " + unreachable + " never reached: the run has " +
+             std::to_string(frames_) + " frames";
+    return false;
+  }
+  if (!set_sim_root(options.root, error) || !apply_maps(options.maps, error)) return false;
   // What a fresh process starts with, for runs made one after another in one process.
   easy_mode = 0;
   load_settings();
@@ -116,8 +137,6 @@ bool SimSession::open(const SimOptions& options, std::string* error) {
     remove_task(title_task);
     push_task(continue_task);
   }
-  frames_ = options.frames;
-  if (frames_ < 0) frames_ = options.script.frames() > 0 ? options.script.frames() : 1;
   return true;
 }
 
@@ -126,7 +145,7 @@ bool SimSession::quit() const {
 }
 
 bool SimSession::step() {
-  if (frame_ >= frames_ || quit_requested()) return false;
+  if (frame_ >= frames_ || quit_requested() || !problem_.empty()) return false;
   apply_input(options_->script, frame_);
   const auto t0 = std::chrono::steady_clock::now();
   platform::begin_frame_record();
@@ -136,7 +155,9 @@ bool SimSession::step() {
   seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   ++frame_;
   for (const Screenshot& s : options_->screenshots) {
-    if (s.frame == frame_) platform::save_screenshot(s.path.c_str());
+    // A picture asked for and not saved ends the run: the caller needs to know.
+    if (s.frame == frame_ && !platform::save_screenshot(s.path.c_str()) && problem_.empty())
+      problem_ = "cannot write the screenshot " + s.path + " of frame " + std::to_string(frame_);
   }
   if (trace_ != nullptr) {
     write_state_json(trace_, frame_, quit_requested());
@@ -160,6 +181,19 @@ bool run_sim(const SimOptions& options, std::FILE* out, SimResult* result, std::
   result->frames_run = session.frame();
   result->quit = session.quit();
   result->seconds = session.seconds_;
+  if (session.problem_.empty() && result->quit) {
+    const std::string missed = frames_after(options.screenshots, session.frame());
+    if (!missed.empty()) {
+      session.problem_ = "--screenshot of frame " + missed +
+                         " never reached: the game quit at frame " +
+                         std::to_string(session.frame());
+    }
+  }
+  if (!session.problem_.empty()) {
+    *error = session.problem_;
+    session.close();
+    return false;
+  }
   if (options.print_state) {
     write_state_json(out, session.frame(), result->quit);
     std::fputc('\n', out);
@@ -174,7 +208,7 @@ bool run_sim(const SimOptions& options, std::FILE* out, SimResult* result, std::
 
 bool dump_stage(const SimOptions& options, int n, std::FILE* out, std::string* error) {
   platform::use_null_backends();
-  set_sim_root(options.root);
+  if (!set_sim_root(options.root, error)) return false;
   if (n < 0 || n >= STAGE_COUNT) {
     *error = "no stage " + std::to_string(n);
     return false;

@@ -55,6 +55,9 @@ class SimSession {
   void close();
   int frame() const { return frame_; }
   bool quit() const;
+  // What stopped the run short of what it was asked (a screenshot that could not be written);
+  // empty while all is well.
+  const std::string& problem() const { return problem_; }
 
  private:
   const SimOptions* options_ = nullptr;
@@ -62,15 +65,19 @@ class SimSession {
   int frame_ = 0;
   int frames_ = 0;
   double seconds_ = 0;
+  std::string problem_;
   friend bool run_sim(const SimOptions&, std::FILE*, SimResult*, std::string*);
 };
 
 // Runs the game as the options say, writing the state and bench lines to `out`. Returns
-// false with `error` set when the run cannot start (the runner then exits with 2).
+// false with `error` set, and prints nothing, when the run cannot start or cannot do all it was
+// asked: a screenshot that cannot be written or whose frame the run never reaches (the runner
+// then exits with 2).
 bool run_sim(const SimOptions& options, std::FILE* out, SimResult* result, std::string* error);
 
-// The root of a run: the folder given, or the program's own folder.
-void set_sim_root(const std::string& root);
+// The root of a run: the folder given, or the program's own folder. False with `error` set
+// when that cannot be the root (a name too long); the run then reads and writes nothing.
+bool set_sim_root(const std::string& root, std::string* error);
 
 // Prints stage n's rows as UTF-8 and its JSON line (the runner's --dump-stage), after the
 // options' --map files.

@@ -84,7 +84,9 @@ void init_input() {
   // would read as pushed up).
   for (int p = pads; p < platform::MAX_PADS; ++p) neutral_pads[p] = platform::neutral_joypad();
   platform::get_keyboard_state(neutral_keys);
-  if (!load_key_config()) set_default_key_config();
+  // Rows that a damaged or short file cannot fill keep the default assignments.
+  set_default_key_config();
+  load_key_config();
 }
 
 void update_input() {

@@ -1,7 +1,9 @@
 #include "frame/key_config.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "frame/input.h"
 #include "platform/platform.h"
@@ -10,6 +12,7 @@
 namespace {
 
 constexpr const char* KEY_CONFIG_PATH = "save/keyconfig.dat";
+constexpr const char* FIELD_NAMES[4] = {"PadNo", "DirectInputType", "SubInfo0", "SubInfo1"};
 constexpr const char* KEY_CONFIG_LINE =
     "PadNo = %d  DirectInputType = %d  SubInfo0 = %d  SubInfo1 = %d \n";
 
@@ -39,6 +42,46 @@ bool read_line(std::FILE* f, char* line, int cap) {
   }
   line[n] = 0;
   return any;
+}
+
+bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// A decimal number with an optional sign after optional white space. One too large for 32 bits
+// reads as the nearest 32-bit value: outside every table, so its row reads as never pressed
+// like any other out-of-range row, and never wraps round onto a real key.
+bool read_number(const char*& p, std::int32_t* out) {
+  while (is_space(*p)) ++p;
+  const bool negative = *p == '-';
+  if (*p == '-' || *p == '+') ++p;
+  if (*p < '0' || *p > '9') return false;
+  std::int64_t magnitude = 0;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    if (magnitude <= INT32_MAX) magnitude = magnitude * 10 + (*p - '0');
+  }
+  const std::int64_t v = negative ? -magnitude : magnitude;
+  *out = static_cast<std::int32_t>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v);
+  return true;
+}
+
+// One line of the file: "PadNo = a  DirectInputType = b  SubInfo0 = c  SubInfo1 = d", spaces
+// around the names and '=' as many as there are, anything after the last number ignored.
+bool parse_assignment(const char* line, KeyAssignment* a) {
+  std::int32_t* const fields[4] = {&a->PadNo, &a->DirectInputType, &a->SubInfo0, &a->SubInfo1};
+  const char* p = line;
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) {
+      while (is_space(*p)) ++p;
+    }
+    const std::size_t n = std::strlen(FIELD_NAMES[i]);
+    if (std::strncmp(p, FIELD_NAMES[i], n) != 0) return false;
+    p += n;
+    while (is_space(*p)) ++p;
+    if (*p++ != '=') return false;
+    if (!read_number(p, fields[i])) return false;
+  }
+  return true;
 }
 
 std::int32_t axis_value(const platform::JoypadState& pad, int axis) {
@@ -100,22 +143,21 @@ bool load_key_config() {
   char line[256];
   for (int row = 0; row < KEY_ASSIGNMENT_ROWS && read_line(f, line, sizeof line); ++row) {
     KeyAssignment a{};
-    if (std::sscanf(line, KEY_CONFIG_LINE, &a.PadNo, &a.DirectInputType, &a.SubInfo0,
-                    &a.SubInfo1) == 4) {
-      key_assignments[row] = a;
-    }
+    if (parse_assignment(line, &a)) key_assignments[row] = a;
   }
   std::fclose(f);
   return true;
 }
 
 void save_key_config() {
-  std::FILE* f = platform::open_file(KEY_CONFIG_PATH, "w");
-  if (f == nullptr) return;
+  // Nine lines of at most 100 bytes each (four numbers of 11 characters).
+  char text[KEY_ASSIGNMENT_ROWS * 128];
+  int length = 0;
   for (const KeyAssignment& a : key_assignments) {
-    std::fprintf(f, KEY_CONFIG_LINE, a.PadNo, a.DirectInputType, a.SubInfo0, a.SubInfo1);
+    length += std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length),
+                            KEY_CONFIG_LINE, a.PadNo, a.DirectInputType, a.SubInfo0, a.SubInfo1);
   }
-  std::fclose(f);
+  platform::write_whole_file(KEY_CONFIG_PATH, text, static_cast<std::size_t>(length));
 }
 
 int assignment_value(const KeyAssignment& a) {

@@ -43,8 +43,6 @@ void load_settings() {
 }
 
 void save_settings() {
-  std::FILE* f = platform::open_file(SETTINGS_PATH, "wb");
-  if (f == nullptr) return;
   unsigned char bytes[12];
   const std::int32_t values[3] = {settings.full_screen, settings.music_volume,
                                   settings.effect_volume};
@@ -52,6 +50,5 @@ void save_settings() {
     const auto v = static_cast<std::uint32_t>(values[i]);
     for (int k = 0; k < 4; ++k) bytes[i * 4 + k] = static_cast<unsigned char>(v >> (8 * k));
   }
-  std::fwrite(bytes, 1, sizeof bytes, f);
-  std::fclose(f);
+  platform::write_whole_file(SETTINGS_PATH, bytes, sizeof bytes);
 }

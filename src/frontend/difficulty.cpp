@@ -63,7 +63,8 @@ void difficulty_task(int phase) {
     remove_task(title_task);
     remove_task(difficulty_task);
     push_task(new_game_task);
-    return;
+    // No return: the cancel step below still runs in this frame, so a cancel press made
+    // together with the confirm is consumed here and cannot act on the game's first frame.
   }
   if (pressed(CancelAttack)) {
     consume(CancelAttack);

@@ -32,7 +32,13 @@ struct StartOptions {
 // exits with -1). Frame pacing starts on. The root becomes the executable's folder unless
 // set_root was called before. A window seeds the random generator from the clock, as a
 // game start does; headless runs keep the seed they set.
+//
+// A window is refused on SDL's offscreen or dummy video driver unless SDL_VIDEODRIVER names
+// it: with no display the game would otherwise run on unseen.
 bool start(const StartOptions& options);
+// Why the last start() failed, one line for the player ("no display was found"); nullptr
+// after a start that succeeded.
+const char* start_failure();
 // Releases every picture, sound and font, closes the window and SDL. The null backends
 // serve the calls afterwards.
 void shut_down();
@@ -247,14 +253,17 @@ void reset_front_state();
 // ---- Files under the root -------------------------------------------------------------
 
 constexpr int MAX_PATH_BYTES = 4096;
+// The longest root: the game's own names under it (save/keyconfig.dat.tmp, data/...) must fit.
+constexpr int MAX_ROOT_BYTES = MAX_PATH_BYTES - 256;
 // root/relative into out; an absolute path stays as it is. False for nullptr, an empty path
 // or one that does not fit.
 bool resolve_path(const char* relative, char* out, int cap);
 // True once set_root has been called.
 bool root_was_set();
 // In morvik_sdl: the root becomes the running program's folder, where the build lays out
-// data/ and save/ beside the binaries.
-void set_root_to_program_folder();
+// data/ and save/ beside the binaries. False when that folder cannot be found or taken (no
+// path resolves then).
+bool set_root_to_program_folder();
 
 // A pad at rest: axes 0, POVs centred (-1), no button.
 JoypadState neutral_joypad();

@@ -1,5 +1,9 @@
 // The game's files live under one root folder (data/ and save/ beside the program). Every
 // path the game gives is relative to it.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -12,20 +16,30 @@ namespace {
 
 char root_dir[MAX_PATH_BYTES] = ".";
 bool root_set = false;
+// False after a root that could not be taken: no path under it resolves, so nothing is read
+// from or written to some other folder instead.
+bool root_usable = true;
+
+bool is_folder(std::FILE* f) {
+  struct stat st {};
+  return fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 }  // namespace
 
-void set_root(const char* dir) {
+bool set_root(const char* dir) {
   root_set = true;
-  if (!dir || !dir[0] || std::strlen(dir) >= sizeof root_dir) {
-    std::snprintf(root_dir, sizeof root_dir, ".");
-    return;
+  root_usable = dir && dir[0] && std::strlen(dir) <= static_cast<std::size_t>(MAX_ROOT_BYTES);
+  if (!root_usable) {
+    root_dir[0] = 0;
+    return false;
   }
   std::snprintf(root_dir, sizeof root_dir, "%s", dir);
   // "data/x" is joined with one slash whether or not the folder was given with one.
   for (std::size_t n = std::strlen(root_dir); n > 1 && root_dir[n - 1] == '/'; --n) {
     root_dir[n - 1] = 0;
   }
+  return true;
 }
 
 const char* root() {
@@ -38,6 +52,7 @@ bool root_was_set() {
 
 bool resolve_path(const char* relative, char* out, int cap) {
   if (!relative || !relative[0] || !out || cap <= 0) return false;
+  if (relative[0] != '/' && !root_usable) return false;
   const int n = relative[0] == '/'
                     ? std::snprintf(out, cap, "%s", relative)
                     : std::snprintf(out, cap, "%s%s%s", root_dir,
@@ -48,7 +63,13 @@ bool resolve_path(const char* relative, char* out, int cap) {
 std::FILE* open_file(const char* relative_path, const char* mode) {
   char full[MAX_PATH_BYTES];
   if (!mode || !resolve_path(relative_path, full, sizeof full)) return nullptr;
-  return std::fopen(full, mode);
+  std::FILE* f = std::fopen(full, mode);
+  // A folder where a file should be opens for reading and then reads as empty: it is no file.
+  if (f != nullptr && is_folder(f)) {
+    std::fclose(f);
+    return nullptr;
+  }
+  return f;
 }
 
 bool replace_file(const char* from, const char* to) {
@@ -59,11 +80,38 @@ bool replace_file(const char* from, const char* to) {
     std::remove(full_from);
     return false;
   }
+  // The new file's bytes reach the disk before the rename does, or a power cut could leave
+  // the new name on an empty file.
+  const int fd = ::open(full_from, O_RDONLY);
+  const bool synced = fd >= 0 && fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
   // rename() within one folder replaces the old file in one step: a reader sees the old file
   // or the new one, never half of either.
-  if (std::rename(full_from, full_to) == 0) return true;
+  if (synced && std::rename(full_from, full_to) == 0) return true;
   std::remove(full_from);
   return false;
+}
+
+bool remove_file(const char* relative_path) {
+  char full[MAX_PATH_BYTES];
+  return resolve_path(relative_path, full, sizeof full) && std::remove(full) == 0;
+}
+
+bool write_whole_file(const char* relative_path, const void* bytes, std::size_t size) {
+  char temporary_path[MAX_PATH_BYTES];
+  const int n = std::snprintf(temporary_path, sizeof temporary_path, "%s.tmp",
+                              relative_path ? relative_path : "");
+  if (!relative_path || n <= 0 || n >= static_cast<int>(sizeof temporary_path)) return false;
+  std::FILE* f = open_file(temporary_path, "wb");
+  if (f == nullptr) return false;
+  bool written = std::fwrite(bytes, 1, size, f) == size;
+  written = std::fflush(f) == 0 && written;
+  written = std::fclose(f) == 0 && written;
+  if (!written) {
+    remove_file(temporary_path);
+    return false;
+  }
+  return replace_file(temporary_path, relative_path);
 }
 
 }  // namespace platform

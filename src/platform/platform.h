@@ -7,6 +7,7 @@
 // playing an invalid handle does nothing. Texts are Shift-JIS byte strings.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -119,11 +120,17 @@ int random_int(int n);
 
 // ---- Files under the game's root (the folder holding data/ and save/) -----------------
 
-void set_root(const char* dir);
+// False, and no path resolves under the root until the next call, when `dir` is empty or
+// longer than MAX_ROOT_BYTES: nothing is read from or written to another folder instead.
+bool set_root(const char* dir);
 const char* root();
 // Opens root/relative_path with fopen's mode; nullptr when it cannot be opened.
 std::FILE* open_file(const char* relative_path, const char* mode);
 // Atomically replaces root/to with root/from. False on failure (root/from is then removed).
 bool replace_file(const char* from, const char* to);
+bool remove_file(const char* relative_path);
+// Writes root/relative_path whole or not at all: into root/relative_path.tmp, then renamed over
+// the old file, so a crash while writing leaves the old file as it was. False on failure.
+bool write_whole_file(const char* relative_path, const void* bytes, std::size_t size);
 
 }  // namespace platform

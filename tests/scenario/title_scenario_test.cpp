@@ -110,6 +110,21 @@ TEST_F(TitleScenario, CancelClosesTheDifficultyBox) {
   EXPECT_EQ(json_int(lines[5], "easy_mode"), 0);
 }
 
+// The box's steps all run in the frame its choice is confirmed: a cancel pressed together with
+// the confirm is consumed there and puts the cursor back, and the choice stands.
+TEST_F(TitleScenario, CancelPressedWithTheConfirmIsConsumedByTheBox) {
+  SimOptions options;
+  options.trace_path = trace();
+  run("1 Z\n1\n1 DOWN\n1\n1 Z X\n1 X\n", options);
+  const std::vector<std::string> lines = trace_lines();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(json_int(lines[3], "difficulty"), 1);
+  EXPECT_NE(lines[4].find("\"tasks\": [\"game_scene_task\"]"), std::string::npos) << lines[4];
+  EXPECT_EQ(json_int(lines[4], "difficulty"), 0);
+  EXPECT_EQ(json_int(lines[4], "CancelAttack"), 2);
+  EXPECT_EQ(json_int(lines[5], "easy_mode"), 1);
+}
+
 TEST(SimScript, BadLinesAreNamed) {
   struct Case {
     const char* text;
@@ -146,6 +161,30 @@ TEST(SimScript, InputsAndPads) {
   EXPECT_EQ(script.at(2).pads[0].pov[1], -1);
   EXPECT_EQ(script.at(2).pads[0].buttons[3], 128);
   EXPECT_EQ(script.at(5).keys[42], 0);
+  EXPECT_EQ(script.at(5).pads[1].x, 0);
+  // Each step holds only its own inputs, whichever way the run moves through them.
+  EXPECT_EQ(script.at(2).keys[42], 0);
+  EXPECT_EQ(script.at(0).pads[0].buttons[3], 0);
+  EXPECT_EQ(script.at(0).keys[82], 1);
+  EXPECT_EQ(script.at(2).pads[0].buttons[3], 128);
+}
+
+// A script as long as a full game recorded frame by frame: frame counts add up past what one
+// step can hold, and every line still holds its own inputs.
+TEST(SimScript, LongScriptsKeepEveryLine) {
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += i % 2 ? "1 RIGHT Z\n" : "# a comment\n1\n";
+  text += "100000000 LEFT\n100000000\n";
+  Script script;
+  std::string error;
+  ASSERT_TRUE(parse_script(text, &script, &error)) << error;
+  EXPECT_EQ(script.frames(), 200020000);
+  EXPECT_EQ(script.at(0).keys[205], 0);
+  EXPECT_EQ(script.at(1).keys[205], 1);
+  EXPECT_EQ(script.at(19999).keys[44], 1);
+  EXPECT_EQ(script.at(20000).keys[203], 1);
+  EXPECT_EQ(script.at(20000).keys[44], 0);
+  EXPECT_EQ(script.at(100020000).keys[203], 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 # drawn (the window is not one flat colour), the options menu switches to full screen and back
 # with the picture whole and letterboxed, the game still answers its keys, and Esc quits with
 # exit code 0. A second start with a settings file asking for full screen opens full screen.
+# First, with no display at all, the game says so and exits with -1.
 #
 #   window_smoke.sh BINARY BUILD_DIR
 #
@@ -124,6 +125,20 @@ def main():
 if __name__ == "__main__":
     sys.exit(main())
 PYTHON
+
+# With no display at all, SDL would fall back to an invisible offscreen window and the game
+# would run on unseen: it must exit with -1 and one line saying so.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  timeout 30 "$binary" >"$out_dir/no_display.log" 2>&1
+code=$?
+# (The display libraries SDL tries may add lines of their own.)
+if [ "$code" -ne 255 ] || [ "$(grep -c '^morvik:' "$out_dir/no_display.log")" -ne 1 ] ||
+  ! grep -qx 'morvik: no display was found' "$out_dir/no_display.log"; then
+  echo "window smoke test: with no display the game ended with $code (124: still running)," \
+    "saying: $(cat "$out_dir/no_display.log")" >&2
+  exit 1
+fi
 
 # Everything below runs inside the virtual X server's session.
 inner=$(cat <<'INNER'

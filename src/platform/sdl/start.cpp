@@ -19,18 +19,44 @@ namespace {
 bool started = false;
 bool ttf_open = false;
 bool mixer_open = false;
+const char* failure = nullptr;
+char failure_text[256];
+
+// SDL falls back to its offscreen or dummy video driver when no display answers; a game
+// window there is invisible and the game would run on with nobody to see it. Those drivers
+// serve only when asked for by name (SDL_VIDEODRIVER, a comma-separated list).
+bool invisible_driver_not_asked_for() {
+  const char* current = SDL_GetCurrentVideoDriver();
+  if (current == nullptr) return true;
+  if (SDL_strcasecmp(current, "offscreen") != 0 && SDL_strcasecmp(current, "dummy") != 0)
+    return false;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const std::size_t length = SDL_strlen(current);
+  for (const char* name = asked; name != nullptr && *name != 0;) {
+    const char* comma = SDL_strchr(name, ',');
+    const std::size_t n = comma ? static_cast<std::size_t>(comma - name) : SDL_strlen(name);
+    if (n == length && SDL_strncasecmp(name, current, n) == 0) return false;
+    name = comma ? comma + 1 : nullptr;
+  }
+  return true;
+}
 
 }  // namespace
 
-void set_root_to_program_folder() {
-  if (char* base = SDL_GetBasePath()) {
-    set_root(base);
-    SDL_free(base);
-  }
+const char* start_failure() {
+  return failure;
+}
+
+bool set_root_to_program_folder() {
+  char* base = SDL_GetBasePath();
+  const bool taken = set_root(base);
+  SDL_free(base);
+  return taken;
 }
 
 bool start(const StartOptions& options) {
   shut_down();
+  failure = nullptr;
   if (!root_was_set()) set_root_to_program_folder();
   const bool window = options.video == Video::Window;
   // Headless runs leave Ctrl+C to the shell; a window turns it into a close.
@@ -39,13 +65,27 @@ bool start(const StartOptions& options) {
   Uint32 subsystems = SDL_INIT_EVENTS;
   if (window) subsystems |= SDL_INIT_VIDEO;
   if (options.input == InputSource::Devices) subsystems |= SDL_INIT_JOYSTICK;
-  if (SDL_Init(subsystems) != 0) return false;
+  if (SDL_Init(subsystems) != 0) {
+    // For a window, SDL fails here when no video driver at all can serve it.
+    SDL_snprintf(failure_text, sizeof failure_text, "%s (SDL: %s)",
+                 window ? "no display was found" : "SDL could not start", SDL_GetError());
+    failure = failure_text;
+    SDL_Quit();
+    return false;
+  }
   started = true;
+  if (window && invisible_driver_not_asked_for()) {
+    failure = "no display was found";
+    shut_down();
+    return false;
+  }
 
   VideoDevice* video = nullptr;
   if (options.video != Video::Null) {
     ttf_open = TTF_Init() == 0;
     if (!sdl_video().open(options)) {
+      failure =
+          window ? "the window could not be opened" : "the offscreen picture could not be made";
       shut_down();
       return false;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -56,6 +57,50 @@ TEST_F(KeyConfig, DamagedFilesKeepTheRowsTheyCannotFill) {
   for (int row = 2; row < KEY_ASSIGNMENT_ROWS; ++row) {
     EXPECT_EQ(key_assignments[row].SubInfo0, defaults[row].SubInfo0) << row;
   }
+}
+
+// A number too large for 32 bits must not wrap round onto a real key (4294967340 is Z's 44 plus
+// 2^32): its row reads as never pressed, like any other out-of-range row.
+TEST_F(KeyConfig, NumbersTooLargeForAnIntReadAsOutOfRange) {
+  struct Case {
+    const char* line;
+    KeyAssignment row;
+  };
+  const Case cases[] = {
+      {"PadNo = 0  DirectInputType = 8  SubInfo0 = 4294967340  SubInfo1 = 0 ",
+       {0, 8, INT32_MAX, 0}},
+      {"PadNo = 0  DirectInputType = 8  SubInfo0 = -4294967252  SubInfo1 = 0 ",
+       {0, 8, INT32_MIN, 0}},
+      {"PadNo = 0  DirectInputType = 4294967304  SubInfo0 = 44  SubInfo1 = 0 ",
+       {0, INT32_MAX, 44, 0}},
+      {"PadNo = 0  DirectInputType = 8  SubInfo0 = 99999999999999999999999999  SubInfo1 = 0 ",
+       {0, 8, INT32_MAX, 0}},
+      {"PadNo = 4294967296  DirectInputType = 7  SubInfo0 = 0  SubInfo1 = 0 ",
+       {INT32_MAX, 7, 0, 0}},
+  };
+  hold_keys({44});
+  pads[0].buttons[0] = 128;
+  set_pads(1);
+  update_input();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    set_default_key_config();
+    write_file("save/keyconfig.dat", std::string(c.line) + "\n");
+    ASSERT_TRUE(load_key_config());
+    const KeyAssignment& row = key_assignments[0];
+    EXPECT_EQ(
+        (std::vector<int>{row.PadNo, row.DirectInputType, row.SubInfo0, row.SubInfo1}),
+        (std::vector<int>{c.row.PadNo, c.row.DirectInputType, c.row.SubInfo0, c.row.SubInfo1}));
+    EXPECT_EQ(assignment_value(row), 0);
+  }
+  // The extremes that do fit are read as they are.
+  write_file("save/keyconfig.dat",
+             "PadNo=-2147483648 DirectInputType=+8 SubInfo0=2147483647 SubInfo1=-1\n");
+  ASSERT_TRUE(load_key_config());
+  EXPECT_EQ(key_assignments[0].PadNo, INT32_MIN);
+  EXPECT_EQ(key_assignments[0].DirectInputType, 8);
+  EXPECT_EQ(key_assignments[0].SubInfo0, INT32_MAX);
+  EXPECT_EQ(key_assignments[0].SubInfo1, -1);
 }
 
 TEST_F(KeyConfig, MissingFileOrFolder) {

@@ -81,4 +81,48 @@ TEST_F(Files, FailedReplaceKeepsTheOldFileAndRemovesTheNewOne) {
   EXPECT_EQ(read_all(dir / "save/other.dat"), "<missing>");
 }
 
+// A root that cannot be taken (too long for the path buffer, or empty) resolves nothing, rather
+// than falling back to the current folder and reading and writing save files there.
+TEST_F(Files, ARootThatCannotBeTakenResolvesNothing) {
+  const std::string longest =
+      dir.path() + "/" + std::string(platform::MAX_ROOT_BYTES - dir.path().size() - 1, 'd');
+  EXPECT_TRUE(platform::set_root(longest.c_str()));
+  for (const std::string& bad : {longest + "d", std::string()}) {
+    EXPECT_FALSE(platform::set_root(bad.c_str()));
+    EXPECT_EQ(platform::open_file("save/config.dat", "wb"), nullptr);
+    char full[platform::MAX_PATH_BYTES];
+    EXPECT_FALSE(platform::resolve_path("save/config.dat", full, sizeof full));
+    EXPECT_FALSE(platform::write_whole_file("save/config.dat", "x", 1));
+  }
+  EXPECT_FALSE(platform::set_root(nullptr));
+
+  platform::set_root(dir.path().c_str());
+  std::FILE* f = platform::open_file("save/config.dat", "wb");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+}
+
+TEST_F(Files, AFolderWhereAFileShouldBeIsNoFile) {
+  mkdir((dir / "save/keyconfig.dat").c_str(), 0755);
+  EXPECT_EQ(platform::open_file("save/keyconfig.dat", "r"), nullptr);
+  EXPECT_EQ(platform::open_file("save/keyconfig.dat", "rb"), nullptr);
+  EXPECT_EQ(platform::open_file("save", "rb"), nullptr);
+}
+
+TEST_F(Files, WholeFileWritesReplaceTheOldFileOrLeaveIt) {
+  write_all(dir / "save/config.dat", "old");
+  EXPECT_TRUE(platform::write_whole_file("save/config.dat", "new", 3));
+  EXPECT_EQ(read_all(dir / "save/config.dat"), "new");
+  EXPECT_EQ(read_all(dir / "save/config.dat.tmp"), "<missing>");
+
+  // The temporary file cannot be made: the old file stays.
+  mkdir((dir / "save/config.dat.tmp").c_str(), 0755);
+  EXPECT_FALSE(platform::write_whole_file("save/config.dat", "newer", 5));
+  EXPECT_EQ(read_all(dir / "save/config.dat"), "new");
+  rmdir((dir / "save/config.dat.tmp").c_str());
+
+  // No save folder: nothing is written anywhere.
+  EXPECT_FALSE(platform::write_whole_file("nofolder/config.dat", "new", 3));
+}
+
 }  // namespace

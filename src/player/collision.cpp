@@ -35,31 +35,43 @@ struct Crossing {
   float u;  // along the segment or edge
 };
 
+// A point that starts on the very end of a face (a tile's corner) and moves on past that end, or
+// square to the face, passes the corner or slides along the neighbouring face: it does not run
+// into this one. A motion into the outline from its corner always runs into one of the two faces
+// that meet there. along is the motion's component along the face's direction.
+bool leaves_past_an_end(float t, float u, float along) {
+  return t <= 0.0f && ((u >= 1.0f - EPSILON && along >= 0.0f) || (u <= EPSILON && along <= 0.0f));
+}
+
 // Point (px, py) moving by (vx, vy) against the segment. Only the front face counts: a point
-// moving out of an outline passes its edges freely.
+// moving out of an outline passes its edges freely. A point that starts on the face, even at its
+// very end, and moves away from it is leaving it, not running into it: a hero standing exactly on
+// a tile's corner (every door's entry point) must be able to jump.
 Crossing vertex_crossing(const CollisionSegment& seg, float px, float py, float vx, float vy) {
   if (vx * (py - seg.y) - vy * (px - seg.x) > 0.0f) return {false, 0.0f, 0.0f};
   const float den = vx * seg.dy - vy * seg.dx;
-  if (den == 0.0f) return {false, 0.0f, 0.0f};
+  if (den >= 0.0f) return {false, 0.0f, 0.0f};
   const float sx = seg.x - px;
   const float sy = seg.y - py;
   const float t = (sx * seg.dy - sy * seg.dx) / den;
   const float u = (sx * vy - sy * vx) / den;
+  if (leaves_past_an_end(t, u, vx * seg.dx + vy * seg.dy)) return {false, 0.0f, 0.0f};
   return {within_unit(t) && within_unit(u), t, u};
 }
 
 // Obstacle point q against the mover edge from (ax, ay) along (ex, ey) while the mover moves by
 // (vx, vy): relative to the mover the point travels by -v. Only an edge facing along the motion
-// can run into a point.
+// can run into a point, also when the point starts at the edge's very end.
 Crossing point_crossing(CollisionPoint q, float ax, float ay, float ex, float ey, float vx,
                         float vy) {
   if ((q.y - ay) * (-vx) - (-vy) * (q.x - ax) > 0.0f) return {false, 0.0f, 0.0f};
   const float den = (-vx) * ey - (-vy) * ex;
-  if (den == 0.0f) return {false, 0.0f, 0.0f};
+  if (den >= 0.0f) return {false, 0.0f, 0.0f};
   const float aqx = ax - q.x;
   const float aqy = ay - q.y;
   const float s = (aqx * ey - aqy * ex) / den;
   const float u = (aqx * (-vy) - aqy * (-vx)) / den;
+  if (leaves_past_an_end(s, u, (-vx) * ex + (-vy) * ey)) return {false, 0.0f, 0.0f};
   return {within_unit(s) && within_unit(u), s, u};
 }
 
@@ -85,6 +97,16 @@ void outward_normal(float dx, float dy, float& nx, float& ny) {
     nx = dy / length;
     ny = -dx / length;
   }
+}
+
+// Whether the mover at (x, y) would run into anything before it has moved the whole of (dx, dy).
+// The moves the collision makes on its own, the stand-off and the rest of a fall in a pocket, are
+// taken only when this is false: taken blindly, they can carry a corner behind the front face of
+// a second surface close by (a slope meeting a wall, a ceiling wedge over a floor), and from
+// behind a face the one-sided sweeps let the body sink through the terrain.
+bool runs_into_something(const CollisionSet& set, float x, float y, float dx, float dy) {
+  return sweep_mover_vertices(set, x, y, dx, dy).t < 1.0f ||
+         sweep_obstacle_points(set, x, y, dx, dy).s < 1.0f;
 }
 
 }  // namespace
@@ -159,7 +181,8 @@ void move_and_slide(const CollisionSet& set, float& x, float& y, float& vx, floa
     const PointSweep by_point = sweep_obstacle_points(set, pos_x, pos_y, rest_x, rest_y);
     if (by_vertex.segment < 0 && by_point.point < 0) break;
 
-    float move_x, move_y, nx, ny;
+    float reach_x, reach_y;  // from where the body is to where it touches
+    float nx, ny;            // the contact's normal, pointing away from the obstacle
     if (by_vertex.t <= by_point.s) {
       if (by_vertex.t >= FAR_HIT) break;
       // The vertex goes to the contact point and one pixel out along the surface's normal.
@@ -171,8 +194,8 @@ void move_and_slide(const CollisionSet& set, float& x, float& y, float& vx, floa
       const float hit_x = seg.x + u * seg.dx;
       const float hit_y = seg.y + u * seg.dy;
       outward_normal(seg.dx, seg.dy, nx, ny);
-      move_x = (hit_x - px) + nx;
-      move_y = (hit_y - py) + ny;
+      reach_x = hit_x - px;
+      reach_y = hit_y - py;
     } else {
       // An obstacle corner runs into a mover edge: the body stops one pixel before it.
       const CollisionPoint q = set.points[by_point.point];
@@ -181,14 +204,20 @@ void move_and_slide(const CollisionSet& set, float& x, float& y, float& vx, floa
       const float hit_y = q.y - by_point.s * rest_y;
       float edge_nx, edge_ny;
       outward_normal(edge.ex, edge.ey, edge_nx, edge_ny);
-      move_x = (q.x - hit_x) - edge_nx;
-      move_y = (q.y - hit_y) - edge_ny;
+      reach_x = q.x - hit_x;
+      reach_y = q.y - hit_y;
       nx = -edge_nx;
       ny = -edge_ny;
     }
+    const float move_x = reach_x + nx;
+    const float move_y = reach_y + ny;
 
-    pos_x += move_x;
-    pos_y += move_y;
+    // Where the stand-off would run into another surface, the body stays where it is; what is
+    // left of the motion still slides along the surface it met.
+    if (!runs_into_something(set, pos_x + reach_x, pos_y + reach_y, nx, ny)) {
+      pos_x += move_x;
+      pos_y += move_y;
+    }
     // What is left slides along the surface; the one-pixel stand-off cancels out of it.
     const float left_x = rest_x - move_x;
     const float left_y = rest_y - move_y;
@@ -201,10 +230,11 @@ void move_and_slide(const CollisionSet& set, float& x, float& y, float& vx, floa
 
     if (contact == MAX_CONTACTS_PER_MOVE) {
       // Wedged: stop sideways, but keep falling or rising by what is left, so a body caught in
-      // a pocket still settles.
+      // a pocket still settles; not into the pocket's sides, though.
       rest_x = 0.0f;
       out_vx = 0.0f;
       out_vy = 0.0f;
+      if (runs_into_something(set, pos_x, pos_y, 0.0f, rest_y)) rest_y = 0.0f;
     }
   }
 

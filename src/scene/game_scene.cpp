@@ -109,25 +109,23 @@ void draw_stage_contents() {
 void clamp_player_to_world() {
   const float right = static_cast<float>(stage_map.width * TILE_SIZE);
   const float bottom = static_cast<float>(stage_map.height * TILE_SIZE);
-  const auto stop = [] {
-    player.vx = 0.0f;
-    player.vy = 0.0f;
-  };
+  // A side stops only the speed across it: a hero pressed against the world's edge in mid-air
+  // still falls.
   if (player.x < 0.0f) {
     player.x = 0.0f;
-    stop();
+    player.vx = 0.0f;
   }
   if (player.x > right) {
     player.x = right;
-    stop();
+    player.vx = 0.0f;
   }
   if (player.y < 0.0f) {
     player.y = 0.0f;
-    stop();
+    player.vy = 0.0f;
   }
   if (player.y > bottom) {
     player.y = bottom;
-    stop();
+    player.vy = 0.0f;
   }
 }
 

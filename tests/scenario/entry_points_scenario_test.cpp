@@ -33,6 +33,24 @@ TEST_F(EntryPointScenario, EveryEntryPointHoldsTheHeroStill) {
   EXPECT_GT(checked, 10);
 }
 
+// The first press of the jump button lifts the hero as any jump does, also where his box's
+// edge lies exactly on a tile's corner (the doors' entry points, as at (140, 394) in the boss
+// rooms).
+TEST_F(EntryPointScenario, TheFirstJumpFromEveryEntryPointLifts) {
+  for (const Entry& entry : all_entry_points()) {
+    if (!stage_is_designed(entry.stage)) continue;
+    SCOPED_TRACE("stage " + std::to_string(entry.stage) + " from " + entry.from);
+    SimOptions options;
+    options.start = SimStart::NewGameNormal;
+    options.stage = entry.stage;
+    options.at_x = static_cast<float>(entry.x);
+    options.at_y = static_cast<float>(entry.y);
+    run("1 Z\n", options);
+    EXPECT_EQ(player.vy, -4.5f);
+    EXPECT_EQ(player.y, static_cast<float>(entry.y) - 4.5f);
+  }
+}
+
 TEST_F(EntryPointScenario, ANewGameStartsAtTheFootOfStageZero) {
   SimOptions options;
   options.start = SimStart::NewGameNormal;

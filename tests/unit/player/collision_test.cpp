@@ -198,9 +198,116 @@ TEST_F(CollisionTest, WalkingIntoASlopeSlidesUpIt) {
   }
 }
 
+// A body placed with its feet exactly on the floor and a bottom corner exactly on a tile joint
+// or a lone point (every door's entry point) jumps and walks off freely: starting on a surface
+// and moving away from it, or along it past a corner, is no contact. Moving into the floor from
+// there still is one.
+TEST_F(CollisionTest, LeavingASurfaceItStartsOnIsNoContact) {
+  enum Fixture { TILED_FLOOR, LONE_POINT };
+  struct Case {
+    const char* what;
+    Fixture fixture;
+    float x, vx, vy;
+    bool stopped;
+  };
+  // The floor's tiles join at x = 32, 64, ...; the lone point is at (64, 320).
+  const Case cases[] = {
+      {"jumping, bottom-left corner on a joint", TILED_FLOOR, 76.0f, 0.0f, -4.5f, false},
+      {"jumping, bottom-right corner on a joint", TILED_FLOOR, 52.0f, 0.0f, -4.5f, false},
+      {"jumping to the right from a joint", TILED_FLOOR, 76.0f, 2.0f, -4.5f, false},
+      {"jumping to the left from a joint", TILED_FLOOR, 52.0f, -2.0f, -6.5f, false},
+      {"jumping off a lone point under the right corner", LONE_POINT, 52.0f, 0.0f, -4.5f, false},
+      {"jumping off a lone point under the left corner", LONE_POINT, 76.0f, 0.0f, -4.5f, false},
+      {"pressing down into the floor on a joint", TILED_FLOOR, 76.0f, 0.0f, 0.3f, true},
+      {"walking on from a joint", TILED_FLOOR, 76.0f, 2.0f, 0.0f, false},
+      {"walking back from a joint", TILED_FLOOR, 76.0f, -2.0f, 0.0f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear_obstacles(*set);
+    if (c.fixture == TILED_FLOOR) {
+      add_tiled_floor(5);
+    } else {
+      add_point(*set, 64.0f, FLOOR_Y);
+    }
+    const float y = FLOOR_Y - HALF_H;
+    const Body after = moved({c.x, y, c.vx, c.vy});
+    if (c.stopped) {
+      EXPECT_EQ(after.vy, 0.0f);
+      EXPECT_LT(after.y, y) << "one pixel off the surface";
+    } else {
+      EXPECT_EQ(after.x, c.x + c.vx);
+      EXPECT_EQ(after.y, y + c.vy);
+      EXPECT_EQ(after.vx, c.vx);
+      EXPECT_EQ(after.vy, c.vy);
+    }
+  }
+}
+
+// The one-pixel stand-off from a surface is not taken where it would carry the body into a
+// second surface close by; the body stays outside both and what is left of its motion still
+// slides along the first.
+TEST_F(CollisionTest, TheStandOffNeverCarriesTheBodyIntoAnotherSurface) {
+  struct Outline {
+    CollisionPoint corners[4];
+    int count;
+  };
+  struct Case {
+    const char* what;
+    Outline first, second;
+    Body start;
+    float x_at_most;  // how far he may get along his way
+  };
+  const Outline wall = {{{32, 128}, {64, 128}, {64, 160}, {32, 160}}, 4};
+  const Outline slope_up_right = {{{96, 128}, {96, 160}, {64, 160}}, 3};
+  const Outline wedge = {{{96, 64}, {128, 64}, {128, 96}}, 3};
+  const Outline floor = {{{0, 128}, {256, 128}, {256, 160}, {0, 160}}, 4};
+  const Case cases[] = {
+      // In the pocket between a wall and a slope rising from its foot, the left corner half a
+      // pixel from the wall and the right one a fifth of a pixel above the slope: the push off
+      // the wall would drive the right corner into the slope.
+      {"a foot pushed off a wall into a slope",
+       wall,
+       slope_up_right,
+       {76.5f, 113.3f, -2.0f, 0.0f},
+       76.5f},
+      // The head meets a ceiling wedge's slanted edge with the feet 0.3 pixels above the floor:
+      // the push off the wedge, down and back, would drive the feet into the floor.
+      {"feet pushed off a ceiling wedge into the floor",
+       wedge,
+       floor,
+       {103.2f, 105.7f, 2.0f, 0.0f},
+       104.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear_obstacles(*set);
+    for (const Outline* o : {&c.first, &c.second}) {
+      if (o->count == 3) {
+        add_outline({o->corners[0], o->corners[1], o->corners[2]});
+      } else {
+        add_outline({o->corners[0], o->corners[1], o->corners[2], o->corners[3]});
+      }
+    }
+    const Body after = moved(c.start);
+    EXPECT_LE(after.x, c.x_at_most);
+    for (const Outline* o : {&c.first, &c.second}) {
+      CollisionSet one;
+      set_mover_box(one, -HALF_W, -HALF_H, HALF_W, HALF_H);
+      for (int i = 0; i < o->count; ++i) {
+        const CollisionPoint& a = o->corners[i];
+        const CollisionPoint& b = o->corners[(i + 1) % o->count];
+        add_segment(one, a.x, a.y, b.x - a.x, b.y - a.y);
+        add_point(one, a.x, a.y);
+      }
+      EXPECT_FALSE(point_set_overlaps(one, after.x, after.y)) << "inside terrain";
+    }
+  }
+}
+
 // A slope running into a wall is a pocket: a fall into it meets the slope, the wall, then the
-// slope again. After the third contact the body gives up its velocity and its sideways motion
-// but still takes what is left of the fall, so a faster fall ends lower in the same spot.
+// slope again. After the third contact the body gives up its velocity and its sideways motion,
+// and still takes what is left of the fall where nothing is in the way, so that it settles.
 TEST_F(CollisionTest, ThirdContactInAPocketStopsTheBody) {
   const auto build = [&] {
     clear_obstacles(*set);
@@ -222,7 +329,13 @@ TEST_F(CollisionTest, ThirdContactInAPocketStopsTheBody) {
   // by the third, which is sqrt(1/2) to the right.
   EXPECT_NEAR(slow.x, 64.0f - HALF_W - 1.0f + std::sqrt(0.5f), 1e-3);
   EXPECT_NEAR(fast.x, slow.x, 1e-3) << "the sideways position comes from the pocket";
-  EXPECT_GT(fast.y, slow.y + 3.0f) << "the rest of the fall is still applied";
+  // The third contact leaves the bottom-left corner one pixel above the slope along its normal,
+  // sqrt(2) pixels straight above it. The slow fall has less than that left and takes it; the
+  // rest of the fast one would end inside the slope, and is not taken.
+  const auto above_slope = [](const Body& b) { return (b.x - HALF_W) + 64.0f - (b.y + HALF_H); };
+  EXPECT_NEAR(above_slope(fast), std::sqrt(2.0f), 1e-3);
+  EXPECT_GT(above_slope(slow), 0.0f);
+  EXPECT_GT(slow.y, fast.y) << "the rest of the slow fall is applied";
 }
 
 // Landing with the bottom-left corner exactly on a slope's top corner hits the slope's face

@@ -272,6 +272,29 @@ class TerrainWalkTest : public TerrainShapesTest {
     return b;
   }
 
+  // Whether any tile's outline holds a corner of the body, or the body a corner of a tile. The
+  // outlines are closed loops of segments, laid one after another.
+  bool inside_terrain(const Body& b) {
+    build(b.x, b.y);
+    const auto one = std::make_unique<CollisionSet>();
+    set_mover_box(*one, -HALF_W, -HALF_H, HALF_W, HALF_H);
+    for (int first = 0; first < set->segment_count;) {
+      clear_obstacles(*one);
+      int last = first;
+      for (;; ++last) {
+        const CollisionSegment& s = set->segments[last];
+        add_segment(*one, s.x, s.y, s.dx, s.dy);
+        if (s.x + s.dx == set->segments[first].x && s.y + s.dy == set->segments[first].y) break;
+      }
+      if (point_set_overlaps(*one, b.x, b.y)) return true;
+      first = last + 1;
+    }
+    clear_obstacles(*one);
+    add_segment(*one, 0.0f, 0.0f, 0.0f, 0.0f);  // no vertex is strictly inside a point
+    for (int i = 0; i < set->point_count; ++i) add_point(*one, set->points[i].x, set->points[i].y);
+    return point_set_overlaps(*one, b.x, b.y);
+  }
+
   // Standing: resting on the stand-off, between touching and one pixel above.
   static void expect_standing_on(const Body& b, float floor_y) {
     const float gap = floor_y - (b.y + HALF_H);
@@ -364,6 +387,57 @@ TEST_F(TerrainWalkTest, WallsAtTheMapsEdges) {
   const Body right = run({170.0f, 73.0f, 0.0f, 0.0f}, 20, 2.0f);
   EXPECT_NEAR(right.x, 192.0f - HALF_W - 1.0f, 1e-4);
   expect_standing_on(right, 96.0f);
+}
+
+// A slope whose foot meets the side of a block is a V-shaped pocket, and a ceiling wedge one tile
+// above a floor leaves a gap the hero's head runs into. Walked into at any pace, from any start,
+// neither ever takes the hero inside the terrain; in the pocket he comes to stand on its sides.
+TEST_F(TerrainWalkTest, PocketsAndWedgesNeverSwallowTheBody) {
+  struct Case {
+    const char* what;
+    const char* row;  // row 4; rows 5 and 6 are ground, rows 0 to 3 open but for the wedge
+    float start_x, start_y, walk;
+    bool pocket;  // ends standing in a pocket at the start of the row's slope
+  };
+  // In every row the tiles at columns 2 and 3 make the pocket or hold the wedge; the hero walks
+  // in from a tile or two away.
+  const Case cases[] = {
+      {"into a pocket of a 45-degree slope, walking left", "ＢＢＢ／ＢＢＢＢ"_sj, 200, 105, -2.0f,
+       true},
+      {"into a pocket of a 45-degree slope, walking right", "ＢＢＢＢ＼ＢＢＢ"_sj, 56, 105, 2.0f,
+       true},
+      {"into a pocket of a gentle slope, walking left", "ＢＢＢＥＦＢＢＢ"_sj, 232, 105, -2.0f,
+       true},
+      {"into a pocket of a gentle slope, walking right", "ＢＢＢＣＤＢＢＢ"_sj, 24, 105, 2.0f,
+       true},
+      {"falling into a pocket from high up", "ＢＢＢ／ＢＢＢＢ"_sj, 112, 10, 0.0f, true},
+      {"into a ceiling wedge over a floor", "　　　　　　　　"_sj, 24, 137, 2.0f, false},
+  };
+  for (const Case& c : cases) {
+    for (int phase = 0; phase < 16; ++phase) {
+      SCOPED_TRACE(testing::Message() << c.what << ", starting " << phase << "/16 px along");
+      const bool wedge = !c.pocket;
+      lay_out({"　　　　　　　　"_sj, "　　　　　　　　"_sj, "　　　　　　　　"_sj,
+               wedge ? "　　　　//　　　"_sj : "　　　　　　　　"_sj, c.row, "ＢＢＢＢＢＢＢＢ"_sj,
+               "ＢＢＢＢＢＢＢＢ"_sj},
+              1);
+      Body b = {c.start_x + static_cast<float>(phase) / 16.0f, c.start_y, 0.0f, 0.0f};
+      bool swallowed = false;
+      for (int frame = 0; frame < 150 && !swallowed; ++frame) {
+        b = run(b, 1, c.walk);
+        swallowed = inside_terrain(b);
+        EXPECT_FALSE(swallowed) << "frame " << frame << " at (" << b.x << ", " << b.y << ")";
+      }
+      if (c.pocket) {
+        EXPECT_GT(b.y + HALF_H, 128.0f) << "down in the pocket";
+        EXPECT_TRUE(probe_contact(*set, b.x, b.y, 0.0f, 2.0f).contact) << "standing";
+      } else {
+        // Held back by the wedge's slanted edge, which is at x = 147 at the height of his head.
+        EXPECT_GT(b.x + HALF_W, 145.0f) << "walked up to the wedge";
+        expect_standing_on(b, 160.0f);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -80,22 +80,24 @@ TEST(Camera, KeepsTheHeroInTheDeadZoneAndTheStageOnScreen) {
   }
 }
 
-TEST(WorldClamp, PutsTheHeroBackInsideAndStopsHimOnlyWhenItFires) {
+// A clamp stops only the speed across the side it puts the hero back at, so that pressed against
+// a side of the world in mid-air he still falls.
+TEST(WorldClamp, PutsTheHeroBackInsideAndStopsOnlyTheSpeedAcrossThatSide) {
   struct ClampCase {
     const char* what;
     float x, y;
     float want_x, want_y;
-    bool stopped;
+    bool stops_vx, stops_vy;
   };
   // An 80 x 30 stage: 2560 x 960 pixels.
   const ClampCase cases[] = {
-      {"left of the world", -5.0f, 300.0f, 0.0f, 300.0f, true},
-      {"right of the world", 2565.5f, 300.0f, 2560.0f, 300.0f, true},
-      {"above the world", 100.0f, -0.5f, 100.0f, 0.0f, true},
-      {"below the world", 100.0f, 965.0f, 100.0f, 960.0f, true},
-      {"off a corner: both clamps", -5.0f, 970.0f, 0.0f, 960.0f, true},
-      {"exactly on the far bounds", 2560.0f, 960.0f, 2560.0f, 960.0f, false},
-      {"exactly on the near bounds", 0.0f, 0.0f, 0.0f, 0.0f, false},
+      {"left of the world", -5.0f, 300.0f, 0.0f, 300.0f, true, false},
+      {"right of the world", 2565.5f, 300.0f, 2560.0f, 300.0f, true, false},
+      {"above the world", 100.0f, -0.5f, 100.0f, 0.0f, false, true},
+      {"below the world", 100.0f, 965.0f, 100.0f, 960.0f, false, true},
+      {"off a corner: both clamps", -5.0f, 970.0f, 0.0f, 960.0f, true, true},
+      {"exactly on the far bounds", 2560.0f, 960.0f, 2560.0f, 960.0f, false, false},
+      {"exactly on the near bounds", 0.0f, 0.0f, 0.0f, 0.0f, false, false},
   };
   make_stage(80, 30);
   for (const ClampCase& c : cases) {
@@ -107,8 +109,8 @@ TEST(WorldClamp, PutsTheHeroBackInsideAndStopsHimOnlyWhenItFires) {
     clamp_player_to_world();
     EXPECT_EQ(player.x, c.want_x);
     EXPECT_EQ(player.y, c.want_y);
-    EXPECT_EQ(player.vx, c.stopped ? 0.0f : -1.5f);
-    EXPECT_EQ(player.vy, c.stopped ? 0.0f : 2.0f);
+    EXPECT_EQ(player.vx, c.stops_vx ? 0.0f : -1.5f);
+    EXPECT_EQ(player.vy, c.stops_vy ? 0.0f : 2.0f);
   }
 }
 
@@ -246,7 +248,21 @@ TEST_F(GameSceneFrames, ACoveredSceneIsFrozenButStillClampedFramedAndDrawn) {
   run_frame();
   EXPECT_EQ(player.x, 0.0f);
   EXPECT_EQ(player.vx, 0.0f);
-  EXPECT_EQ(player.vy, 0.0f);
+  EXPECT_EQ(player.vy, 3.0f) << "the side of the world stops only the speed across it";
+}
+
+// Pressed against the left side of a stage with no left neighbour, high above its ground, the
+// hero falls as anywhere else: gravity adds 0.3 a frame to his falling speed.
+TEST_F(GameSceneFrames, AHeroPressedAgainstASideOfTheWorldFalls) {
+  player.x = 1.0f;
+  player.y = 100.0f;
+  for (int frame = 0; frame < 20; ++frame) {
+    player.vx = -2.0f;
+    run_frame();
+    EXPECT_EQ(player.x, 0.0f);
+  }
+  EXPECT_NEAR(player.vy, 20 * 0.3f, 1e-3);
+  EXPECT_GT(player.y, 100.0f + 60.0f);
 }
 
 TEST_F(GameSceneFrames, TheWorldIsDrawnBehindTheHeroAndTheBarsOverAll) {

@@ -1,5 +1,6 @@
 #include "sim/state_json.h"
 
+#include "actors/gimmicks.h"
 #include "frame/input.h"
 #include "frame/key_config.h"
 #include "frame/settings.h"
@@ -87,8 +88,25 @@ void write_windows(std::FILE* out) {
       out);
 }
 
+void write_gimmicks(std::FILE* out) {
+  std::fputs("\"gimmicks\": [", out);
+  bool first = true;
+  for (int i = 0; i < GIMMICK_CAPACITY; ++i) {
+    const Gimmick& g = gimmicks[i];
+    if (!g.active) continue;
+    std::fprintf(out,
+                 "%s{\"slot\": %d, \"kind\": %d, \"x\": %.9g, \"y\": %.9g, \"vx\": %.9g, "
+                 "\"vy\": %.9g, \"timer\": %d, \"rider_flag\": %d}",
+                 first ? "" : ", ", i, g.kind, g.x, g.y, g.vx, g.vy, g.timer, g.rider_flag);
+    first = false;
+  }
+  std::fputs("]", out);
+}
+
 void write_actors(std::FILE* out) {
-  std::fputs("\"enemies\": [], \"shots\": [], \"gimmicks\": [], \"npcs\": []", out);
+  std::fputs("\"enemies\": [], \"shots\": [], ", out);
+  write_gimmicks(out);
+  std::fputs(", \"npcs\": []", out);
 }
 
 void write_zeros(std::FILE* out, const char* name, int count) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "actors/gimmick_drawing.h"
+#include "actors/gimmicks.h"
 #include "frame/game_loop.h"
 #include "frame/input.h"
 #include "frame/task_list.h"
@@ -51,6 +53,7 @@ void update_world() {
 
   // Enemies and bosses move and attack here (update_enemies), then the characters test whether
   // the hero talks to them (check_npc_talk) and the gimmicks move (update_gimmicks).
+  update_gimmicks();
 
   // Only a ladder touched in this frame's trigger pass keeps the hero on it.
   player.on_ladder = 0;
@@ -95,7 +98,7 @@ void return_to_title() {
 }  // namespace
 
 void draw_stage_contents() {
-  // draw_gimmicks: behind the terrain.
+  draw_gimmicks();  // behind the terrain
   draw_tiles();
   // draw_enemies (enemies and bosses) and draw_npcs: in front of the terrain, behind the hero.
 }

@@ -1,5 +1,6 @@
 #include "scene/new_game.h"
 
+#include "actors/gimmicks.h"
 #include "frame/resources.h"
 #include "frame/settings.h"
 #include "frame/task_list.h"
@@ -28,6 +29,8 @@ void load_character_sheet() {
 void reset_actors() {
   // The actor tables are emptied and refilled from the new map here, in this order:
   // init_enemies, init_npcs, init_shots, scan_enemies, scan_npcs, init_gimmicks, scan_gimmicks.
+  init_gimmicks();
+  scan_gimmicks();
 }
 
 void enter_stage(int stage, float x, float y) {

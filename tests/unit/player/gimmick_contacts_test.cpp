@@ -389,6 +389,27 @@ TEST_F(GimmickContacts, ACrusherLiftsAHeroOnItsHeadAndPushesHimOffItsShaft) {
   EXPECT_EQ(player.hp, 300);
 }
 
+// Lifted on the head into a ceiling, he is crushed against it and thrown clear.
+TEST_F(GimmickContacts, ACrusherCrushesAHeroOnItsHeadAgainstTheCeiling) {
+  open_air();
+  for (int col = 0; col < 16; ++col) std::memcpy(&stage_map.rows[5][2 * col], "Ｂ"_sj, 2);
+  spawn_gimmick(GIMMICK_CRUSHER_LOWERED, 256, 100);  // its head's face at 292, rising
+  place(300, 292 - 32 - 23);
+  int crushes = 0;
+  for (int i = 0; i < 60; ++i) {
+    const int hp = player.hp;
+    frame();
+    crushes += damage_sounds();
+    if (player.hp != hp) {
+      EXPECT_EQ(player.x, 256 + 78.0f);
+      EXPECT_EQ(player.y, gimmicks[0].y - 43);
+    }
+    ASSERT_GE(player.y - 22, 192.0f) << "never into the ceiling, frame " << i;
+  }
+  EXPECT_EQ(crushes, 1);
+  EXPECT_EQ(player.hp, 220);
+}
+
 TEST_F(GimmickContacts, ThePillarPushesAlwaysAndCutsOnlyWhenHeIsNotProtected) {
   struct Case {
     const char* what;

@@ -20,8 +20,8 @@ constexpr double HALF_DEGREE = 0.008726646;
 constexpr float HALF_W = PLAYER_HALF_WIDTH;
 constexpr float HALF_H = PLAYER_HALF_HEIGHT;
 
-// How far below a lift's top the hero's feet may already be for the lift to still take him up:
-// deeper than that he is beside it, and the outline alone decides.
+// How far from a lift's top, above or below, his feet may be for the lift to take him: deeper
+// than that he is beside it, and the outline alone decides.
 constexpr float RISING_LIFT_REACH = 1.0f;
 constexpr float SLIDING_LIFT_REACH = 2.0f;
 // A rising lift holds him with a slight upward speed, which the ground's friction then spends.
@@ -43,7 +43,8 @@ constexpr int CRUSH_INVULNERABILITY = 300;
 // Pushed out of the shaft or the pillar beside it, thrown clear of the head when crushed.
 constexpr float SHAFT_CLEARANCE = CRUSHER_SHAFT_HALF_WIDTH + HALF_W;
 constexpr float CRUSH_THROW = CRUSHER_HEAD_HALF_WIDTH + HALF_W + 2.0f;
-constexpr float CRUSHED_DROP = 11.0f;  // half his height below the head's face (or above its top)
+// Thrown out beside the head, his centre this far below its face (or above its top).
+constexpr float CRUSHED_DROP = 11.0f;
 // Measured from his centre: the blades reach 48 pixels either side of the pillar's centre along
 // its length, the spikes 32 pixels past its ends.
 constexpr float BLADES_REACH_X = 60.0f, BLADES_REACH_Y = 86.0f;

@@ -1,6 +1,7 @@
 #include "sim/state_json.h"
 
 #include "actors/enemies.h"
+#include "actors/gimmicks.h"
 #include "actors/shots.h"
 #include "dialogue/item_menu.h"
 #include "dialogue/message_queue.h"
@@ -142,11 +143,28 @@ void write_shots(std::FILE* out) {
   std::fputs("]", out);
 }
 
+void write_gimmicks(std::FILE* out) {
+  std::fputs("\"gimmicks\": [", out);
+  bool first = true;
+  for (int i = 0; i < GIMMICK_CAPACITY; ++i) {
+    const Gimmick& g = gimmicks[i];
+    if (!g.active) continue;
+    std::fprintf(out,
+                 "%s{\"slot\": %d, \"kind\": %d, \"x\": %.9g, \"y\": %.9g, \"vx\": %.9g, "
+                 "\"vy\": %.9g, \"timer\": %d, \"rider_flag\": %d}",
+                 first ? "" : ", ", i, g.kind, g.x, g.y, g.vx, g.vy, g.timer, g.rider_flag);
+    first = false;
+  }
+  std::fputs("]", out);
+}
+
 void write_actors(std::FILE* out) {
   write_enemies(out);
   std::fputs(", ", out);
   write_shots(out);
-  std::fputs(", \"gimmicks\": [], \"npcs\": []", out);
+  std::fputs(", ", out);
+  write_gimmicks(out);
+  std::fputs(", \"npcs\": []", out);
 }
 
 void write_ints(std::FILE* out, const char* name, const int* values, int count) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "actors/gimmicks.h"
 #include "actors/screen_position.h"
 #include "frame/resources.h"
 #include "platform/platform.h"
@@ -58,12 +59,6 @@ int* sheet_of(int kind) {
   }
 }
 
-// Gimmicks are as solid to a bullet as to the hero: their outlines join the bullet's set here,
-// after the terrain (add_gimmick_outlines, wired in together with the gimmick table).
-void add_solid_gimmicks(CollisionSet& set) {
-  (void)set;
-}
-
 bool catch_shot_in_table(float cx, float cy, float half_width, float half_height) {
   return catch_flying_shot(shots, SHOT_CAPACITY, cx, cy, half_width, half_height);
 }
@@ -79,7 +74,8 @@ bool touches_something(const Shot& shot, float step_x, float step_y) {
   clear_obstacles(set);
   set_mover_box(set, -HALF_SIZE, -HALF_SIZE, HALF_SIZE, HALF_SIZE);
   build_terrain_shapes(set, shot.x, shot.y, 0.0f, 0.0f);
-  add_solid_gimmicks(set);
+  // Gimmicks are as solid to a bullet as to the hero.
+  add_gimmick_outlines(set);
   return probe_contact(set, shot.x, shot.y, step_x, step_y).contact;
 }
 

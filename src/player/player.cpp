@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "actors/gimmicks.h"
 #include "frame/input.h"
 #include "frame/resources.h"
 #include "platform/platform.h"
 #include "player/attack_boxes.h"
 #include "player/collision.h"
+#include "player/gimmick_contacts.h"
 
 PlayerState player;
 
@@ -76,10 +78,12 @@ double walk_acceleration(ButtonId b) {
   return 0.1;
 }
 
-// Gimmicks are solid and carry, turn, push and crush the hero. Their outlines join the player
-// collision set and the riding pass runs here, in both the normal and the ladder mode, once the
-// gimmick table is part of the game.
-void add_gimmicks_and_ride() {}
+// Gimmicks are solid and carry, turn, push and crush the hero, in both the normal and the ladder
+// mode. A gimmick he rides sets on_ground, and he then stands on it with friction.
+void add_gimmicks_and_ride() {
+  add_gimmick_outlines(player_collision_set);
+  update_gimmick_contacts();
+}
 
 void run_shield() {
   if (!held(Shield)) {

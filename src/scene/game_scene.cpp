@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "actors/enemies.h"
+#include "actors/gimmick_drawing.h"
+#include "actors/gimmicks.h"
 #include "actors/shots.h"
 #include "dialogue/item_menu.h"
 #include "dialogue/message_queue.h"
@@ -57,8 +59,8 @@ void update_world() {
   player.stamina = std::min(std::max(player.stamina, 0) + STAMINA_REGENERATION, player.stamina_max);
 
   update_enemies();
-  // The characters test whether the hero talks to them here (check_npc_talk), then the
-  // gimmicks move (update_gimmicks).
+  // The characters test whether the hero talks to them here (check_npc_talk).
+  update_gimmicks();
 
   // Only a ladder touched in this frame's trigger pass keeps the hero on it.
   player.on_ladder = 0;
@@ -100,7 +102,7 @@ void return_to_title() {
 }  // namespace
 
 void draw_stage_contents() {
-  // draw_gimmicks: behind the terrain.
+  draw_gimmicks();  // behind the terrain
   draw_tiles();
   draw_enemies();
   // draw_npcs: in front of the terrain, behind the hero.

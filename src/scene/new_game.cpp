@@ -1,6 +1,7 @@
 #include "scene/new_game.h"
 
 #include "actors/enemies.h"
+#include "actors/gimmicks.h"
 #include "actors/shots.h"
 #include "dialogue/inventory.h"
 #include "dialogue/message_queue.h"
@@ -37,6 +38,8 @@ void reset_actors() {
   init_enemies();
   init_shots();
   scan_enemies();
+  init_gimmicks();
+  scan_gimmicks();
 }
 
 void enter_stage(int stage, float x, float y) {

@@ -1,5 +1,8 @@
 #include "scene/closing_scenes.h"
 
+#include "actors/enemies.h"
+#include "actors/gimmick_drawing.h"
+#include "actors/shots.h"
 #include "frame/resources.h"
 #include "frame/settings.h"
 #include "frame/task_list.h"
@@ -29,11 +32,12 @@ void start_tune(const char* path) {
 
 // The world as the game left it, without its characters: they have no part in how it ended.
 void draw_frozen_world() {
-  // draw_debris and draw_gimmicks: behind the terrain.
+  draw_debris();
+  draw_gimmicks();
   draw_tiles();
-  // draw_enemies (enemies and bosses): in front of the terrain, behind the hero.
+  draw_enemies();
   draw_player();
-  // draw_shots: in front of the hero.
+  draw_shots();
   draw_hp_bar();
   draw_stamina_bar();
 }

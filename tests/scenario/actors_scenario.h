@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "player/player.h"
 #include "sim/script.h"
 #include "support/sim_fixture.h"
 
@@ -35,6 +36,15 @@ class ActorScenario : public SimTest {
 
   void step(int frames = 1) {
     for (int i = 0; i < frames; ++i) ASSERT_TRUE(session.step());
+  }
+
+  // The same, with the hero out of harm's way: nothing hurts him, so a long fight cannot end in
+  // game over before the test has seen what it looks at.
+  void step_unharmed(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      player.invulnerable_timer = 2;
+      ASSERT_TRUE(session.step());
+    }
   }
 
   // The sounds started in the last frame.

@@ -37,9 +37,9 @@ TEST_F(BossScenario, EachBossCrossesItsRoomAndBackInTwoCycles) {
     ASSERT_NE(boss(), nullptr);
     const Enemy& b = *boss();
     EXPECT_EQ(b.x, c.home_x);
-    step(490);
+    step_unharmed(490);
     EXPECT_FLOAT_EQ(b.x, c.dash_end_x);
-    step(500);
+    step_unharmed(500);
     EXPECT_FLOAT_EQ(b.x, c.home_x);
     EXPECT_EQ(b.timer, 490);
     session.close();

@@ -9,7 +9,25 @@
 #include "platform/backend.h"
 #include "platform_fixtures.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
+
+// The display libraries SDL loads and unloads while it looks for a display keep a few strings
+// for good; with their code gone, the leak check can neither name nor suppress them. What the
+// game itself allocates is checked by every other test.
+struct DisplayLibraryLeaksIgnored {
+#if defined(__SANITIZE_ADDRESS__)
+  DisplayLibraryLeaksIgnored() {
+    __lsan_disable();
+  }
+  ~DisplayLibraryLeaksIgnored() {
+    __lsan_enable();
+  }
+#endif
+};
 
 // Sets or clears an environment variable for one test and puts it back afterwards.
 class EnvironmentVariable {
@@ -51,6 +69,7 @@ TEST(NoDisplay, AWindowOnAFallbackDriverOnlyWhenAskedFor) {
     bool opens;
   };
   const Case cases[] = {{nullptr, false}, {"offscreen", true}, {"x11,offscreen", true}};
+  const DisplayLibraryLeaksIgnored probing;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.driver ? c.driver : "(none)");
     driver.set(c.driver);

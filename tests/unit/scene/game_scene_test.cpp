@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "dialogue/message_queue.h"
+#include "dialogue/message_window.h"
 #include "frame/game_loop.h"
 #include "frame/input.h"
 #include "frame/task_list.h"
@@ -131,6 +133,10 @@ class GameSceneFrames : public NullPlatformTest {
   void begin_scene() {
     start_game();
     reset_tasks();
+    // No window or queued request of an earlier game lies over this one.
+    reset_message_queue();
+    load_message_resources();
+    close_choice_window();
     load_player_resources();
     load_tile_sheets();
     make_stage(30, 20, 15);

@@ -1,10 +1,10 @@
 // Morvik: a side-scrolling action platformer.
 #include <cstdio>
 
-#include "frame/game_loop.h"
 #include "frame/settings.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "scene/game_loop.h"
 
 int main() {
   // Without its own folder the game would read and write save files wherever it was started.

@@ -4,12 +4,12 @@
 #include <chrono>
 #include <cstring>
 
-#include "frame/game_loop.h"
 #include "frame/settings.h"
 #include "frame/task_list.h"
 #include "frontend/title.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "scene/game_loop.h"
 #include "scene/game_scene.h"
 #include "scene/new_game.h"
 #include "sim/map_file.h"

@@ -1,7 +1,7 @@
 #include "frontend/title.h"
 
-#include "frame/game_loop.h"
 #include "frame/input.h"
+#include "frame/quit.h"
 #include "frame/resources.h"
 #include "frame/task_list.h"
 #include "frontend/difficulty.h"

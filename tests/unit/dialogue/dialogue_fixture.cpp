@@ -6,10 +6,10 @@
 #include "dialogue/inventory.h"
 #include "dialogue/message_queue.h"
 #include "dialogue/message_window.h"
-#include "frame/game_loop.h"
 #include "frontend/menu_art.h"
 #include "platform/backend.h"
 #include "player/player.h"
+#include "scene/game_loop.h"
 #include "text/sjis.h"
 
 int scene_top_frames = 0;

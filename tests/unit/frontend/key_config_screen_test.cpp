@@ -7,13 +7,13 @@
 #include <initializer_list>
 #include <string>
 
-#include "frame/game_loop.h"
 #include "frame/input.h"
 #include "frame/key_config.h"
 #include "frame/settings.h"
 #include "frame/task_list.h"
 #include "frontend/options_menu.h"
 #include "platform/backend.h"
+#include "scene/game_loop.h"
 #include "support/null_platform.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "frame/game_loop.h"
 #include "frame/settings.h"
 #include "frame/task_list.h"
 #include "frontend/title.h"
 #include "platform/backend.h"
+#include "scene/game_loop.h"
 #include "support/null_platform.h"
 
 namespace {

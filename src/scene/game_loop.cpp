@@ -1,4 +1,4 @@
-#include "frame/game_loop.h"
+#include "scene/game_loop.h"
 
 #include "dialogue/message_queue.h"
 #include "dialogue/message_window.h"
@@ -8,12 +8,8 @@
 #include "platform/platform.h"
 #include "player/player.h"
 
-namespace {
-bool quitting = false;
-}
-
 void start_game() {
-  quitting = false;
+  clear_quit_request();
   platform::set_draw_brightness(254, 254, 254);
   platform::clear_screen();
   init_input();
@@ -29,12 +25,4 @@ void run_frame() {
   process_message_queue();
   draw_talk_window();
   draw_choice_window();
-}
-
-void quit_game() {
-  quitting = true;
-}
-
-bool quit_requested() {
-  return quitting;
 }

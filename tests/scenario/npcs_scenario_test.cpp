@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/enemies.h"
 #include "actors/npcs.h"
 #include "dialogue/inventory.h"
 #include "dialogue/message_queue.h"
@@ -284,9 +285,10 @@ TEST_F(NpcsPlay, AFullInventoryKeepsTheFoodUntilThereIsRoom) {
   }
 }
 
-// The gentleman's reward is the sword, which the hero's attack reads from the inventory.
+// The gentleman's reward is the sword, which the hero's attack reads from the inventory: its
+// longer stroke reaches an enemy beyond the punch.
 TEST_F(NpcsPlay, TheGentlemansSwordArmsTheHero) {
-  Steps run(on_trio(250.0f), talk_script(), root_);
+  Steps run(on_trio(250.0f), talk_script() + "1 X\n50\n", root_);
   run.step();
   add_item(ITEM_OTORO);
   EXPECT_FALSE(player_has_sword());
@@ -295,6 +297,12 @@ TEST_F(NpcsPlay, TheGentlemansSwordArmsTheHero) {
   EXPECT_EQ(item_count[ITEM_SWORD], 1);
   EXPECT_TRUE(player_has_sword());
   ASSERT_TRUE(only_task(game_scene_task));
+  ASSERT_EQ(player.facing, FACING_RIGHT);
+  spawn_enemy(player.x + 60.0f, player.y, ENEMY_GUNNER);
+  ASSERT_TRUE(enemies[0].active);
+  enemies[0].hp = 1;
+  run.steps(50);
+  EXPECT_FALSE(enemies[0].active && enemies[0].hp > 0);
 }
 
 // Without the fanfare the reward window still reaches its "S", is released, and closes on Z.

@@ -2,6 +2,7 @@
 
 #include "actors/enemies.h"
 #include "actors/gimmicks.h"
+#include "actors/npcs.h"
 #include "actors/shots.h"
 #include "dialogue/item_menu.h"
 #include "dialogue/message_queue.h"
@@ -158,13 +159,27 @@ void write_gimmicks(std::FILE* out) {
   std::fputs("]", out);
 }
 
+void write_npcs(std::FILE* out) {
+  std::fputs("\"npcs\": [", out);
+  bool first = true;
+  for (int i = 0; i < NPC_CAPACITY; ++i) {
+    const Npc& n = npcs[i];
+    if (!n.active) continue;
+    std::fprintf(out, "%s{\"slot\": %d, \"kind\": %d, \"x\": %.9g, \"y\": %.9g}", first ? "" : ", ",
+                 i, n.kind, n.x, n.y);
+    first = false;
+  }
+  std::fputs("]", out);
+}
+
 void write_actors(std::FILE* out) {
   write_enemies(out);
   std::fputs(", ", out);
   write_shots(out);
   std::fputs(", ", out);
   write_gimmicks(out);
-  std::fputs(", \"npcs\": []", out);
+  std::fputs(", ", out);
+  write_npcs(out);
 }
 
 void write_ints(std::FILE* out, const char* name, const int* values, int count) {

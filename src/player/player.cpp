@@ -9,6 +9,7 @@
 #include "player/attack_boxes.h"
 #include "player/collision.h"
 #include "player/gimmick_contacts.h"
+#include "world/save_record.h"
 
 PlayerState player;
 
@@ -282,10 +283,8 @@ void animate_walk() {
 
 std::array<int, PLAYER_SOUND_COUNT> player_sounds = invalid_handles<PLAYER_SOUND_COUNT>();
 std::array<int, PLAYER_CELL_COUNT> player_cells = invalid_handles<PLAYER_CELL_COUNT>();
-bool sword_carried = false;
-
 bool player_has_sword() {
-  return sword_carried;
+  return item_count[SWORD_ITEM] > 0;
 }
 
 bool spend_stamina() {

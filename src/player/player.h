@@ -70,8 +70,7 @@ void update_player();
 // Takes one frame's shield cost. False, with stamina left at 0, when there was not enough.
 bool spend_stamina();
 
-// The sword turns the punch into the longer sword stroke. It counts as carried while the
-// inventory holds one; until the inventory is part of the game, the flag below stands for
-// that count.
-extern bool sword_carried;
+// The sword turns the punch into the longer sword stroke while the inventory holds one; it is
+// never used up, only carried.
+constexpr int SWORD_ITEM = 7;
 bool player_has_sword();

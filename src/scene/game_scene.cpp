@@ -5,6 +5,7 @@
 #include "actors/enemies.h"
 #include "actors/gimmick_drawing.h"
 #include "actors/gimmicks.h"
+#include "actors/npcs.h"
 #include "actors/shots.h"
 #include "dialogue/item_menu.h"
 #include "dialogue/message_queue.h"
@@ -59,7 +60,7 @@ void update_world() {
   player.stamina = std::min(std::max(player.stamina, 0) + STAMINA_REGENERATION, player.stamina_max);
 
   update_enemies();
-  // The characters test whether the hero talks to them here (check_npc_talk).
+  check_npc_talk();
   update_gimmicks();
 
   // Only a ladder touched in this frame's trigger pass keeps the hero on it.
@@ -105,7 +106,7 @@ void draw_stage_contents() {
   draw_gimmicks();  // behind the terrain
   draw_tiles();
   draw_enemies();
-  // draw_npcs: in front of the terrain, behind the hero.
+  draw_npcs();  // in front of the terrain, behind the hero
 }
 
 void clamp_player_to_world() {

@@ -2,6 +2,7 @@
 
 #include "actors/enemies.h"
 #include "actors/gimmicks.h"
+#include "actors/npcs.h"
 #include "actors/shots.h"
 #include "dialogue/inventory.h"
 #include "dialogue/message_queue.h"
@@ -13,6 +14,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "scene/game_scene.h"
+#include "scene/trades.h"
 #include "world/camera.h"
 #include "world/save_record.h"
 #include "world/stage_catalogue.h"
@@ -20,24 +22,13 @@
 #include "world/tile_drawing.h"
 
 int gameover_picture = platform::INVALID_HANDLE;
-int character_sheet[CHARACTER_SHEET_CELLS] = {platform::INVALID_HANDLE, platform::INVALID_HANDLE,
-                                              platform::INVALID_HANDLE};
-
-namespace {
-
-void load_character_sheet() {
-  reload_divided_picture(character_sheet, "data/image/char2.bmp", CHARACTER_SHEET_CELLS,
-                         CHARACTER_SHEET_CELLS, 1, TILE_SIZE, 2 * TILE_SIZE);
-}
-
-}  // namespace
 
 void reset_actors() {
-  // The actor tables are emptied and refilled from the new map here, in this order:
-  // init_enemies, init_npcs, init_shots, scan_enemies, scan_npcs, init_gimmicks, scan_gimmicks.
   init_enemies();
+  init_npcs();
   init_shots();
   scan_enemies();
+  scan_npcs();
   init_gimmicks();
   scan_gimmicks();
 }
@@ -71,7 +62,8 @@ void new_game_task(int) {
   load_stage(0);
   player.on_ladder = 0;
   load_tile_sheets();
-  load_character_sheet();
+  load_npc_picture();
+  install_trades();
 
   // The actor tables start afresh as after any stage change; the set-up's own order of the
   // empties and scans differs only between tables that do not read each other.
@@ -107,7 +99,8 @@ void continue_task(int) {
 
   player.on_ladder = 0;
   load_tile_sheets();
-  load_character_sheet();
+  load_npc_picture();
+  install_trades();
   reset_actors();
   player.invulnerable_timer = 0;
   push_task(game_scene_task);

@@ -11,11 +11,8 @@ constexpr int START_STAMINA = 300;
 constexpr float NEW_GAME_X = 100.0f;
 constexpr float NEW_GAME_Y = 778.0f;
 
-// Pictures the game's set-ups load for the whole game: the game-over overlay and the three
-// characters' sheet (32x64 cells, side by side).
-constexpr int CHARACTER_SHEET_CELLS = 3;
+// The game-over overlay, loaded by the game's set-ups for the whole game.
 extern int gameover_picture;
-extern int character_sheet[CHARACTER_SHEET_CELLS];
 
 // One-shot task: whatever the phase, sets up a new game in the difficulty of easy_mode, pushes
 // the game scene and removes itself. Pushed once the difficulty is chosen.

@@ -12,6 +12,7 @@
 #include "player/player.h"
 #include "scene/closing_scenes.h"
 #include "scene/stage_transitions.h"
+#include "scene/treasure_ending.h"
 #include "text/sjis.h"
 #include "world/save_record.h"
 #include "world/stage_map.h"
@@ -199,13 +200,6 @@ void open_chest(const Trigger& t) {
   talk(text);
 }
 
-// Stands where the treasure's ending will run: until it is part of the game, taking the
-// treasure closes the game at once.
-bool finish_with_treasure(int) {
-  start_game_clear();
-  return true;
-}
-
 void act(const Trigger& t, int col, int row) {
   switch (t.action) {
     case Action::Ladder:
@@ -248,7 +242,7 @@ void act(const Trigger& t, int col, int row) {
       // The flag is set before the ending starts, so the treasure cannot be taken twice.
       if (event_flags[GAME_END_FLAG] == 0 && take_examine_press()) {
         event_flags[GAME_END_FLAG] = 1;
-        queue_call(finish_with_treasure, 0);
+        queue_call(treasure_ending, 0);
       }
       break;
   }

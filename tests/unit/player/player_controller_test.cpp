@@ -15,6 +15,7 @@
 #include "player/terrain_shapes.h"
 #include "support/null_platform.h"
 #include "text/sjis.h"
+#include "world/save_record.h"
 #include "world/stage_map.h"
 
 namespace {
@@ -74,7 +75,7 @@ class PlayerController : public NullPlatformTest {
     player.facing = FACING_RIGHT;
     player.hp = player.hp_max = 300;
     player.stamina = player.stamina_max = 300;
-    sword_carried = false;
+    item_count[SWORD_ITEM] = 0;
     player_attack_list.count = 0;
     enemy_attack_list.count = 0;
     std::memset(fake_shots, 0, sizeof fake_shots);
@@ -83,7 +84,7 @@ class PlayerController : public NullPlatformTest {
 
   void TearDown() override {
     flying_shot_catcher = nullptr;
-    sword_carried = false;
+    item_count[SWORD_ITEM] = 0;
     NullPlatformTest::TearDown();
   }
 
@@ -374,7 +375,7 @@ TEST_F(PlayerController, AttackTimingAndBoxesPerDirectionAndWeapon) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.sword ? "sword" : "punch") +
                  (c.facing == FACING_LEFT ? " left" : " right"));
-    sword_carried = c.sword;
+    item_count[SWORD_ITEM] = c.sword ? 1 : 0;
     player.facing = c.facing;
     player.attack_timer = 0;
     frame();

@@ -11,6 +11,7 @@
 #include "player/player.h"
 #include "support/null_platform.h"
 #include "world/camera.h"
+#include "world/save_record.h"
 #include "world/tile_drawing.h"
 
 namespace {
@@ -49,14 +50,14 @@ class PlayerDrawing : public NullPlatformTest {
     player.on_ground = 1;
     player.hp = player.hp_max = 300;
     player.stamina = player.stamina_max = 300;
-    sword_carried = false;
+    item_count[SWORD_ITEM] = 0;
     camera_x = 100;
     camera_y = 50;
     platform::reset_draw_record();
   }
 
   void TearDown() override {
-    sword_carried = false;
+    item_count[SWORD_ITEM] = 0;
     NullPlatformTest::TearDown();
   }
 
@@ -144,7 +145,7 @@ TEST_F(PlayerDrawing, CellForEachState) {
     player.on_ladder = c.on_ladder;
     player.climb_frame = static_cast<std::uint8_t>(c.climb_frame);
     player.vx = c.vx;
-    sword_carried = c.sword;
+    item_count[SWORD_ITEM] = c.sword ? 1 : 0;
     EXPECT_EQ(draw_once(), c.expected);
   }
 }

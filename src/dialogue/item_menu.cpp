@@ -103,20 +103,6 @@ void draw_item_action() {
   platform::draw_picture(142 + dx, 170 + dy + 32 * item_action_cursor, menu_cursor_picture, true);
 }
 
-bool direction_has_vertical_part() {
-  switch (dir_code) {
-    case DirUp:
-    case DirUpLeft:
-    case DirUpRight:
-    case DirDownLeft:
-    case DirDown:
-    case DirDownRight:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 void open_item_menu() {
@@ -152,9 +138,10 @@ void item_action_task(int phase) {
     return;
   }
   if (phase == Covered) return;
-  if ((dir_counter == 1 || dir_counter == 60) && direction_has_vertical_part())
-    platform::play_sound(cursor_sound);
-  item_action_cursor -= vertical_step();
+  // A step up or down moves the cursor, and only a step sounds.
+  const int step = vertical_step();
+  if (step != 0) platform::play_sound(cursor_sound);
+  item_action_cursor -= step;
   if (item_action_cursor < 0) item_action_cursor = 1;
   if (item_action_cursor > 1) item_action_cursor = 0;
   draw_item_action();

@@ -16,20 +16,6 @@ namespace {
 int cursor_sound = platform::INVALID_HANDLE;
 int decision_sound = platform::INVALID_HANDLE;
 
-bool direction_has_vertical_part() {
-  switch (dir_code) {
-    case DirUp:
-    case DirUpLeft:
-    case DirUpRight:
-    case DirDownLeft:
-    case DirDown:
-    case DirDownRight:
-      return true;
-    default:
-      return false;
-  }
-}
-
 void draw_difficulty_box() {
   draw_menu_box(400, 250, 630, 340);
   platform::draw_text(460, 260, "NormalMode", platform::WHITE);
@@ -48,10 +34,10 @@ void difficulty_task(int phase) {
   }
   if (phase != Top) return;  // not drawn while covered
 
-  if ((dir_counter == 1 || dir_counter == 60) && direction_has_vertical_part()) {
-    platform::play_sound(cursor_sound);
-  }
-  difficulty_cursor -= vertical_step();
+  // A step up or down moves the cursor, and only a step sounds.
+  const int step = vertical_step();
+  if (step != 0) platform::play_sound(cursor_sound);
+  difficulty_cursor -= step;
   if (difficulty_cursor < 0) difficulty_cursor = 1;
   if (difficulty_cursor > 1) difficulty_cursor = 0;
   draw_difficulty_box();

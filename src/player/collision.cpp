@@ -99,16 +99,6 @@ void outward_normal(float dx, float dy, float& nx, float& ny) {
   }
 }
 
-// Whether the mover at (x, y) would run into anything before it has moved the whole of (dx, dy).
-// The moves the collision makes on its own, the stand-off and the rest of a fall in a pocket, are
-// taken only when this is false: taken blindly, they can carry a corner behind the front face of
-// a second surface close by (a slope meeting a wall, a ceiling wedge over a floor), and from
-// behind a face the one-sided sweeps let the body sink through the terrain.
-bool runs_into_something(const CollisionSet& set, float x, float y, float dx, float dy) {
-  return sweep_mover_vertices(set, x, y, dx, dy).t < 1.0f ||
-         sweep_obstacle_points(set, x, y, dx, dy).s < 1.0f;
-}
-
 }  // namespace
 
 void add_segment(CollisionSet& set, float x, float y, float dx, float dy) {
@@ -127,6 +117,10 @@ void add_point(CollisionSet& set, float x, float y) {
 void clear_obstacles(CollisionSet& set) {
   set.segment_count = 0;
   set.point_count = 0;
+}
+
+ObstacleMark mark_obstacles(const CollisionSet& set) {
+  return {set.segment_count, set.point_count};
 }
 
 void set_mover_box(CollisionSet& set, float left, float top, float right, float bottom) {
@@ -166,6 +160,15 @@ PointSweep sweep_obstacle_points(const CollisionSet& set, float px, float py, fl
     }
   }
   return best;
+}
+
+// The moves the collision makes on its own, the stand-off and the rest of a fall in a pocket, are
+// taken only when this is false: taken blindly, they can carry a corner behind the front face of
+// a second surface close by (a slope meeting a wall, a ceiling wedge over a floor), and from
+// behind a face the one-sided sweeps let the body sink through the terrain.
+bool runs_into_something(const CollisionSet& set, float x, float y, float dx, float dy) {
+  return sweep_mover_vertices(set, x, y, dx, dy).t < 1.0f ||
+         sweep_obstacle_points(set, x, y, dx, dy).s < 1.0f;
 }
 
 void move_and_slide(const CollisionSet& set, float& x, float& y, float& vx, float& vy) {

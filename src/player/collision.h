@@ -77,6 +77,14 @@ void add_segment(CollisionSet& set, float x, float y, float dx, float dy);
 void add_point(CollisionSet& set, float x, float y);
 // Empties the obstacles; the mover polygon stays.
 void clear_obstacles(CollisionSet& set);
+
+// How many obstacles a set held at some moment: the terrain laid before the gimmick outlines,
+// say, so that the terrain alone can be asked later.
+struct ObstacleMark {
+  int segment_count;
+  int point_count;
+};
+ObstacleMark mark_obstacles(const CollisionSet& set);
 // Sets the mover to the box from (left, top) to (right, bottom) around its position: vertices
 // top-left, top-right, bottom-right, bottom-left, edges 0->1, 1->2, 2->3, 3->0.
 void set_mover_box(CollisionSet& set, float left, float top, float right, float bottom);
@@ -89,6 +97,10 @@ PointSweep sweep_obstacle_points(const CollisionSet& set, float px, float py, fl
 // Moves the mover by its velocity, stopping one pixel short of the earliest contact and sliding
 // the rest along the surface, up to three contacts. Position and velocity are updated in place.
 void move_and_slide(const CollisionSet& set, float& x, float& y, float& vx, float& vy);
+
+// Whether the mover at (x, y) would run into anything before it has moved the whole of (dx, dy);
+// ending exactly against a surface is not running into it.
+bool runs_into_something(const CollisionSet& set, float x, float y, float dx, float dy);
 
 // Whether anything lies within the displacement (dx, dy) of the mover at (x, y); the first
 // contact found decides the tag.

@@ -50,6 +50,46 @@ constexpr float CRUSHED_DROP = 11.0f;
 constexpr float BLADES_REACH_X = 60.0f, BLADES_REACH_Y = 86.0f;
 constexpr float SPIKES_REACH_X = 28.0f, SPIKES_REACH_Y = 118.0f;
 
+// How much of the hero's collision set is terrain: the pass's own moves answer to that alone.
+// The gimmick doing the pushing must not stop its own push, and the outlines of the others are
+// already solid to his next move.
+ObstacleMark terrain_extent{};
+
+// Hides the gimmick outlines laid after the terrain for as long as it lives.
+class TerrainOnly {
+ public:
+  TerrainOnly() : all_(mark_obstacles(player_collision_set)) {
+    player_collision_set.segment_count = terrain_extent.segment_count;
+    player_collision_set.point_count = terrain_extent.point_count;
+  }
+  ~TerrainOnly() {
+    player_collision_set.segment_count = all_.segment_count;
+    player_collision_set.point_count = all_.point_count;
+  }
+  TerrainOnly(const TerrainOnly&) = delete;
+  TerrainOnly& operator=(const TerrainOnly&) = delete;
+
+ private:
+  ObstacleMark all_;
+};
+
+// Every position change of the pass goes through here. With nothing solid in the way he is set
+// exactly where the rule puts him; otherwise he goes as far as the terrain lets him and stops a
+// pixel short, sliding along what he met, the way his own moves do. A gimmick carrying him into a
+// wall, or pressing him into the floor, must never leave him inside it: from behind a face the
+// one-sided sweeps would let him sink through the ground for good. Returns whether he got there.
+bool move_hero_to(float x, float y) {
+  const TerrainOnly terrain;
+  float dx = x - player.x, dy = y - player.y;
+  if (!runs_into_something(player_collision_set, player.x, player.y, dx, dy)) {
+    player.x = x;
+    player.y = y;
+    return true;
+  }
+  move_and_slide(player_collision_set, player.x, player.y, dx, dy);
+  return false;
+}
+
 void begin_probe() {
   clear_obstacles(gimmick_probe_set);
   set_mover_box(gimmick_probe_set, -HALF_W, -HALF_H, HALF_W, HALF_H);
@@ -70,7 +110,7 @@ void ride_rising_lift(const Gimmick& g) {
   if (!(g.y + 5.0f > player.y - HALF_H)) return;
   if (player.y + HALF_H - RISING_LIFT_REACH > g.y) return;
   if (player.y + HALF_H + RISING_LIFT_REACH > g.y) {
-    player.y = g.y - HALF_H;
+    move_hero_to(player.x, g.y - HALF_H);
     player.vy = RISING_LIFT_HOLD;
     player.on_ground = 1;
   }
@@ -82,7 +122,7 @@ void ride_sliding_lift(const Gimmick& g) {
   if (player.y + HALF_H - SLIDING_LIFT_REACH > g.y) return;
   if (player.y + HALF_H + SLIDING_LIFT_REACH > g.y) {
     // Only carried along; the outline holds him up.
-    player.x += g.vx;
+    move_hero_to(player.x + g.vx, player.y);
     player.on_ground = 1;
   }
 }
@@ -97,15 +137,9 @@ void ride_falling_floor(Gimmick& g) {
   player.vy = g.vy;
   g.rider_flag = 1;
   player.on_ground = 1;
-  // This frame's move by vy then lands him on the floor's top. He is let down only as far as
-  // nothing solid lies in between: a floor that falls into the ground would otherwise set him
-  // inside the ground, and from there he would drop through it. Stopped short, his move takes
-  // him down onto whatever holds him.
-  const float onto = g.y - PLANK_HALF_THICKNESS - HALF_H - g.vy;
-  if (onto <= player.y ||
-      !probe_contact(player_collision_set, player.x, player.y, 0.0f, onto - player.y).contact) {
-    player.y = onto;
-  }
+  // This frame's move by vy then lands him on the floor's top. A floor that has fallen into the
+  // ground leaves him standing on the ground instead.
+  move_hero_to(player.x, g.y - PLANK_HALF_THICKNESS - HALF_H - g.vy);
 }
 
 // Off a plank he overlaps by two pixels a frame, out the side he is on; only from the upper side
@@ -117,10 +151,10 @@ void push_off_plank(const Gimmick& g, float half_length, double angle, float px,
   const bool upright = angle < RIGHT_ANGLE || angle > THREE_RIGHT_ANGLES;
   const bool above = upright ? side > 0.0 : side <= 0.0;
   if (above) {
-    player.y -= PLANK_PUSH;
+    move_hero_to(player.x, player.y - PLANK_PUSH);
     player.on_ground = 1;
   } else {
-    player.y += PLANK_PUSH;
+    move_hero_to(player.x, player.y + PLANK_PUSH);
   }
 }
 
@@ -131,8 +165,8 @@ void turn_about(const Gimmick& g, double turn) {
   const float a = static_cast<float>(std::atan2(static_cast<double>(dy), static_cast<double>(dx)));
   const float r = static_cast<float>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
   const double turned = a + turn;
-  player.x = static_cast<float>(g.x + r * std::cos(turned));
-  player.y = static_cast<float>(g.y + r * std::sin(turned));
+  move_hero_to(static_cast<float>(g.x + r * std::cos(turned)),
+               static_cast<float>(g.y + r * std::sin(turned)));
 }
 
 void ride_bar(Gimmick& g) {
@@ -148,7 +182,9 @@ void ride_bar(Gimmick& g) {
     push_off_plank(g, BAR_HALF_LENGTH, angle, px, py);
     g.rider_flag = 1;
     turn_about(g, turn);
-    if (g.kind == GIMMICK_COUNTER_BAR && player.vx > 0.0f) player.y += 1.0f;
+    if (g.kind == GIMMICK_COUNTER_BAR && player.vx > 0.0f) {
+      move_hero_to(player.x, player.y + 1.0f);
+    }
     return;
   }
   const Contact standing =
@@ -198,13 +234,17 @@ void hurt(int damage) {
 }
 
 void push_out_beside(const Gimmick& g, float clearance) {
-  player.x = player.x >= g.x ? g.x + clearance : g.x - clearance;
+  move_hero_to(player.x >= g.x ? g.x + clearance : g.x - clearance, player.y);
 }
 
 // Caught between the head and the floor (or the ceiling) he is crushed, even through his
-// invulnerability, and thrown out beside the head.
-void crush(const Gimmick& g) {
+// invulnerability, and thrown out beside the head, his centre at `drop`: beside its face, or
+// standing on the ground when the face came down closer to it than his height. He is set to that
+// height before he is thrown, so that the throw never drags his feet along the ground, where a
+// tile's corner would catch them.
+void crush(const Gimmick& g, float drop) {
   hurt(CRUSH_DAMAGE);
+  move_hero_to(player.x, drop);
   push_out_beside(g, CRUSH_THROW);
 }
 
@@ -217,18 +257,18 @@ void press_crusher(const Gimmick& g) {
   if (!overlaps_box(g.x - CRUSHER_HEAD_HALF_WIDTH, neck, g.x + CRUSHER_HEAD_HALF_WIDTH, g.y)) {
     return;
   }
+  // Pressed out under the head or onto it; held against the ground or a ceiling on the way, or
+  // with one within reach once there, he is crushed.
   if (player.y >= g.y - CRUSHER_HEAD_HEIGHT / 2) {
-    player.y = g.y + HALF_H;
-    if (probe_contact(player_collision_set, player.x, player.y, 0.0f, GROUND_PROBE).contact) {
-      crush(g);
-      player.y = g.y + CRUSHED_DROP;
+    if (!move_hero_to(player.x, g.y + HALF_H) ||
+        probe_contact(player_collision_set, player.x, player.y, 0.0f, GROUND_PROBE).contact) {
+      crush(g, g.y + CRUSHED_DROP);
     }
     return;
   }
-  player.y = neck - HALF_H;
-  if (probe_contact(player_collision_set, player.x, player.y, 0.0f, -GROUND_PROBE).contact) {
-    crush(g);
-    player.y = neck - CRUSHED_DROP;
+  if (!move_hero_to(player.x, neck - HALF_H) ||
+      probe_contact(player_collision_set, player.x, player.y, 0.0f, -GROUND_PROBE).contact) {
+    crush(g, neck - CRUSHED_DROP);
   }
   player.on_ground = 1;
 }
@@ -250,7 +290,8 @@ void touch_pillar(const Gimmick& g) {
 
 }  // namespace
 
-void update_gimmick_contacts() {
+void update_gimmick_contacts(ObstacleMark terrain) {
+  terrain_extent = terrain;
   for (Gimmick& g : gimmicks) {
     if (!g.active) continue;
     switch (g.kind) {

@@ -5,7 +5,10 @@
 // pushed out of, crushed by and cut by the crushers and the bladed pillar.
 #pragma once
 
+#include "player/collision.h"
+
 // One pass over the gimmick table in slot order. Writes his position, vy, on_ground, hit points
 // and invulnerability, and the gimmicks' rider_flag and the seesaw's speed and timer, which the
-// gimmicks' motion reads next frame.
-void update_gimmick_contacts();
+// gimmicks' motion reads next frame. `terrain` marks the hero's collision set where the terrain
+// ends and the gimmick outlines begin: every move the pass makes stops at the terrain.
+void update_gimmick_contacts(ObstacleMark terrain);

@@ -82,8 +82,9 @@ double walk_acceleration(ButtonId b) {
 // Gimmicks are solid and carry, turn, push and crush the hero, in both the normal and the ladder
 // mode. A gimmick he rides sets on_ground, and he then stands on it with friction.
 void add_gimmicks_and_ride() {
+  const ObstacleMark terrain = mark_obstacles(player_collision_set);
   add_gimmick_outlines(player_collision_set);
-  update_gimmick_contacts();
+  update_gimmick_contacts(terrain);
 }
 
 void run_shield() {

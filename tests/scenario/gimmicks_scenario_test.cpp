@@ -16,6 +16,8 @@ namespace {
 const std::string LIFTS = MORVIK_SOURCE_DIR "/tests/maps/gimmick_lifts.txt";
 const std::string TURNING = MORVIK_SOURCE_DIR "/tests/maps/gimmick_turning.txt";
 const std::string CRUSHING = MORVIK_SOURCE_DIR "/tests/maps/gimmick_crushing.txt";
+// A crusher whose face comes down to 32 pixels over the ground, less than the hero's height.
+const std::string CRUSHER_LOW = MORVIK_SOURCE_DIR "/tests/maps/gimmick_crusher_low.txt";
 
 // The number after "key": that follows `anchor` in a JSON line.
 double number_after(const std::string& json, const std::string& anchor, const std::string& key) {
@@ -147,6 +149,22 @@ TEST_F(GimmickScenario, ACrusherCrushesOnceAndThrowsTheHeroClear) {
   EXPECT_EQ(player.hp, 220);
   EXPECT_NEAR(player.x, 160 + 78, 0.01);
   EXPECT_NEAR(player.y, 448 - 23, 0.5);
+}
+
+// Under a crusher that comes down lower than his height he is crushed once and set down on the
+// ground beside it, never pressed into the ground (where he would stay for good).
+TEST_F(GimmickScenario, ALowCrusherCrushesAndSetsTheHeroDownBesideIt) {
+  play(CRUSHER_LOW, 522, 394, 400, "", true);
+  int hits = 0;
+  for (const std::string& line : trace_lines()) {
+    if (line.find("tackle1.mp3") != std::string::npos) ++hits;
+    ASSERT_LE(hero_y(line) + 22, 416.0) << "into the ground: " << line.substr(0, 40);
+  }
+  EXPECT_EQ(hits, 1);
+  EXPECT_EQ(player.hp, 220);
+  EXPECT_EQ(player.x, 512 + 78.0f);
+  EXPECT_NEAR(player.y, 416 - 23, 0.5);
+  EXPECT_EQ(player.on_ground, 1);
 }
 
 // The pillar's blades cut him once; while he is protected it only shoves him along.

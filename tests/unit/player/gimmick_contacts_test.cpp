@@ -18,12 +18,13 @@
 #include "player/player.h"
 #include "player/terrain_shapes.h"
 #include "support/null_platform.h"
+#include "support/terrain_overlap.h"
 #include "text/sjis.h"
 #include "world/stage_map.h"
 
 namespace {
 
-constexpr int KEY_Z = 44, KEY_RIGHT = 205;
+constexpr int KEY_Z = 44, KEY_LEFT = 203, KEY_RIGHT = 205;
 const std::string DAMAGE_SOUND = "data/se/tackle1.mp3";
 
 constexpr double DEGREE = 3.141592653589793 / 180.0;
@@ -122,8 +123,15 @@ class GimmickContacts : public NullPlatformTest {
     platform::begin_frame_record();
     clear_obstacles(player_collision_set);
     build_terrain_shapes(player_collision_set, player.x, player.y, player.vx, player.vy);
+    const ObstacleMark terrain = mark_obstacles(player_collision_set);
     add_gimmick_outlines(player_collision_set);
-    update_gimmick_contacts();
+    update_gimmick_contacts(terrain);
+  }
+
+  // The riding pass alone, with no terrain anywhere.
+  static void contacts_in_the_air() {
+    clear_obstacles(player_collision_set);
+    update_gimmick_contacts(mark_obstacles(player_collision_set));
   }
 
   static int damage_sounds() {
@@ -162,7 +170,7 @@ TEST_F(GimmickContacts, ARisingLiftTakesOnlyFeetWithinAPixelOfItsTop) {
     place(110, 200 - 22 + c.feet);
     player.vy = 3.0f;
     player.on_ground = 0;
-    update_gimmick_contacts();
+    contacts_in_the_air();
     if (c.snapped) {
       EXPECT_EQ(player.y, 178.0f);
       EXPECT_EQ(player.vy, -0.1f);
@@ -177,7 +185,7 @@ TEST_F(GimmickContacts, ARisingLiftTakesOnlyFeetWithinAPixelOfItsTop) {
   init_gimmicks();
   spawn_gimmick(GIMMICK_RISING_LIFT, 100, 200);
   place(88, 178);
-  update_gimmick_contacts();
+  contacts_in_the_air();
   EXPECT_EQ(player.on_ground, 0);
 }
 
@@ -252,7 +260,7 @@ TEST_F(GimmickContacts, AHeroJumpingUpIntoAFallingFloorIsPutOnTop) {
   spawn_gimmick(GIMMICK_FALLING_FLOOR, 200, 200);
   place(220, 220);  // his head in its underside
   player.vy = -4.5f;
-  update_gimmick_contacts();
+  contacts_in_the_air();
   EXPECT_EQ(player.y, 200 - 8 - 22);
   EXPECT_EQ(player.vy, 0.0f);
   EXPECT_EQ(player.on_ground, 1);
@@ -313,7 +321,7 @@ TEST_F(GimmickContacts, ABarPushesOutTheSideHeIsOn) {
     gimmicks[0].timer = c.timer;
     place(256, c.y);
     player.on_ground = 0;
-    update_gimmick_contacts();
+    contacts_in_the_air();
     EXPECT_NEAR(distance_to(256, 200), std::fabs(c.y + c.push - 200), 1e-3);
     EXPECT_NEAR(player.y, c.y + c.push, 0.01);
     EXPECT_EQ(player.on_ground, c.standing ? 1 : 0);
@@ -454,6 +462,147 @@ TEST_F(GimmickContacts, TheLadderModeMeetsTheGimmicksToo) {
   EXPECT_EQ(player.mode, PLAYER_MODE_LADDER);
   EXPECT_EQ(player.x, 228.0f);
   EXPECT_EQ(player.hp, 220);
+}
+
+// ---- Never into the ground ---------------------------------------------------------------
+
+// However a gimmick pushes, carries or turns him, he never ends a frame inside solid ground;
+// where it presses him against the ground he stays on it.
+class GimmicksAgainstTheTerrain : public GimmickContacts {
+ protected:
+  // Runs the frames, failing at the first one that leaves him inside the terrain.
+  void run_outside_the_terrain(int frames, std::initializer_list<int> keys = {}) {
+    for (int i = 0; i < frames; ++i) {
+      frame(keys);
+      ASSERT_FALSE(hero_inside_terrain(player.x, player.y))
+          << "frame " << i << " at (" << player.x << ", " << player.y << ")";
+    }
+  }
+
+  // Ground tiles over the open air: columns first..last of rows top..bottom.
+  static void fill(int first, int last, int top, int bottom) {
+    for (int row = top; row <= bottom; ++row) {
+      for (int col = first; col <= last; ++col) {
+        std::memcpy(&stage_map.rows[row][2 * col], "Ｂ"_sj, 2);
+      }
+    }
+  }
+};
+
+// A crusher whose face comes down closer to the floor than his height (the deep stages have
+// them 32 pixels and 0 pixels over it): under the head he is crushed once, thrown clear, and
+// stands on the floor beside it.
+TEST_F(GimmicksAgainstTheTerrain, ACrusherOverALowFloorCrushesAndSetsHimDownBeside) {
+  // It moves 4 pixels a frame: the gaps cover every way its face can meet his head.
+  for (const float gap : {32.0f, 31.0f, 30.0f, 29.0f, 16.0f, 0.0f}) {
+    for (const float side : {10.0f, -10.0f}) {
+      SCOPED_TRACE("face " + std::to_string(gap) + " over the floor, side " + std::to_string(side));
+      open_air();
+      spawn_gimmick(GIMMICK_CRUSHER, 256, FLOOR_Y - gap - CRUSHER_HEIGHT);
+      place(256 + side, FLOOR_Y - 23);
+      player.hp = 300;
+      player.invulnerable_timer = 0;
+      int crushes = 0;
+      for (int i = 0; i < 300; ++i) {
+        run_outside_the_terrain(1);
+        crushes += damage_sounds();
+      }
+      EXPECT_EQ(crushes, 1);
+      EXPECT_EQ(player.hp, 220);
+      EXPECT_EQ(player.x - gimmicks[0].x, side > 0 ? 78.0f : -78.0f);
+      EXPECT_NEAR(player.y, FLOOR_Y - 23, 0.5);
+      EXPECT_EQ(player.on_ground, 1);
+    }
+  }
+}
+
+// Bars and the seesaw turning through a hero who stands on the floor push him against it, never
+// into it; once they have passed he walks away.
+TEST_F(GimmicksAgainstTheTerrain, TurningPlanksSweepOverHimWithoutBurying) {
+  struct Case {
+    const char* what;
+    int kind;
+    float gimmick_y;  // above the floor
+    float hero_dx;    // from the pivot
+    int frames;
+  };
+  const Case cases[] = {
+      // Level, the bars clear his head; their ends sweep down into the floor, through him.
+      {"a bar whose end sweeps into the floor", GIMMICK_ROTATING_BAR, 60, 40, 1440},
+      {"a bar turning the other way", GIMMICK_COUNTER_BAR, 60, -40, 1440},
+      {"a seesaw hung low, over one end", GIMMICK_SEESAW, 40, 100, 600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open_air();
+    spawn_gimmick(c.kind, 256, FLOOR_Y - c.gimmick_y);
+    place(256 + c.hero_dx, FLOOR_Y - 23);
+    run_outside_the_terrain(c.frames);
+    // A plank sweeping down over him as he walks off drags him back until it has passed.
+    const int away = c.hero_dx > 0 ? KEY_RIGHT : KEY_LEFT;
+    for (int i = 0; i < 300 && std::fabs(player.x - 256) < 140.0f; ++i) {
+      run_outside_the_terrain(1, {away});
+    }
+    EXPECT_GE(std::fabs(player.x - 256), 140.0f) << "walked clear";
+    run_outside_the_terrain(30);
+    EXPECT_NEAR(player.y, FLOOR_Y - 23, 0.5);
+    EXPECT_EQ(player.on_ground, 1);
+  }
+}
+
+// What a gimmick carries or shoves stops at a wall or a ceiling.
+TEST_F(GimmicksAgainstTheTerrain, CarriesAndShovesStopAtWallsAndCeilings) {
+  // A sliding lift passing 12 pixels under the foot of a wall: the rider is held at the wall and
+  // the lift slides on without him.
+  open_air();
+  fill(8, 9, 0, 8);  // its face at x 256, its foot at y 288
+  spawn_gimmick(GIMMICK_SLIDING_LIFT, 64, 300);
+  place(80, 300 - 23);
+  for (int i = 0; i < 300; ++i) {
+    run_outside_the_terrain(1);
+    ASSERT_LE(player.x + 12, 256.0f) << "frame " << i;
+  }
+
+  // The bladed pillar shoving him into a wall that leaves him less room than his width.
+  open_air();
+  fill(12, 13, 0, 13);  // its face at x 384
+  spawn_gimmick(GIMMICK_SLIDING_PILLAR, 100, FLOOR_Y - 64);
+  place(150, FLOOR_Y - 23);
+  for (int i = 0; i < 300; ++i) {
+    run_outside_the_terrain(1);
+    ASSERT_LE(player.x + 12, 384.0f) << "frame " << i;
+  }
+
+  // A rising lift taking its rider up under a low ceiling.
+  open_air();
+  fill(0, 15, 0, 4);  // its underside at y 160
+  spawn_gimmick(GIMMICK_RISING_LIFT, 192, 400);
+  place(208, 400 - 22);
+  for (int i = 0; i < 1000; ++i) {
+    run_outside_the_terrain(1);
+    ASSERT_GE(player.y - 22, 160.0f) << "frame " << i;
+  }
+}
+
+// Dropping onto a falling floor he lands on its top at once and rides it down: on the ground
+// every frame, so a jump pressed then is a jump from the ground, not his air jump.
+TEST_F(GimmicksAgainstTheTerrain, AHeroLandingOnAFallingFloorStandsOnItAtOnce) {
+  for (const float drop : {40.0f, 100.0f, 7.0f}) {
+    SCOPED_TRACE("dropped from " + std::to_string(drop));
+    open_air();
+    spawn_gimmick(GIMMICK_FALLING_FLOOR, 256, 300);
+    place(256, 300 - 8 - 22 - drop);
+    for (int i = 0; i < 100 && gimmicks[0].rider_flag == 0; ++i) frame();
+    ASSERT_EQ(gimmicks[0].rider_flag, 1);
+    for (int i = 0; i < 10; ++i) {
+      ASSERT_NEAR(player.y + 22, gimmicks[0].y - 8, 1.0) << "frame " << i;
+      ASSERT_EQ(player.on_ground, 1) << "frame " << i;
+      frame();
+    }
+    frame({KEY_Z});
+    EXPECT_LT(player.vy, 0.0f);
+    EXPECT_EQ(player.air_jump_used, 0);
+  }
 }
 
 }  // namespace

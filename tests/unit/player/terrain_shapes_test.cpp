@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/terrain_overlap.h"
 #include "text/sjis.h"
 #include "world/stage_map.h"
 
@@ -272,28 +273,7 @@ class TerrainWalkTest : public TerrainShapesTest {
     return b;
   }
 
-  // Whether any tile's outline holds a corner of the body, or the body a corner of a tile. The
-  // outlines are closed loops of segments, laid one after another.
-  bool inside_terrain(const Body& b) {
-    build(b.x, b.y);
-    const auto one = std::make_unique<CollisionSet>();
-    set_mover_box(*one, -HALF_W, -HALF_H, HALF_W, HALF_H);
-    for (int first = 0; first < set->segment_count;) {
-      clear_obstacles(*one);
-      int last = first;
-      for (;; ++last) {
-        const CollisionSegment& s = set->segments[last];
-        add_segment(*one, s.x, s.y, s.dx, s.dy);
-        if (s.x + s.dx == set->segments[first].x && s.y + s.dy == set->segments[first].y) break;
-      }
-      if (point_set_overlaps(*one, b.x, b.y)) return true;
-      first = last + 1;
-    }
-    clear_obstacles(*one);
-    add_segment(*one, 0.0f, 0.0f, 0.0f, 0.0f);  // no vertex is strictly inside a point
-    for (int i = 0; i < set->point_count; ++i) add_point(*one, set->points[i].x, set->points[i].y);
-    return point_set_overlaps(*one, b.x, b.y);
-  }
+  static bool inside_terrain(const Body& b) { return hero_inside_terrain(b.x, b.y); }
 
   // Standing: resting on the stand-off, between touching and one pixel above.
   static void expect_standing_on(const Body& b, float floor_y) {

@@ -28,5 +28,6 @@ void continue_task(int phase);
 // change does halfway through.
 void enter_stage(int stage, float x, float y);
 
-// Empties the actor tables and spawns the actors of the stage just built from its map.
+// Empties the actor tables and spawns the actors of the stage just built from its map; the
+// gimmick pictures are loaded again on the way, as every stage set-up does.
 void reset_actors();

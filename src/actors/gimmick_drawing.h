@@ -16,7 +16,8 @@ extern int gimmick_pictures[GIMMICK_PICTURE_COUNT];
 // The tile-sheet cell a lift is drawn from.
 constexpr int LIFT_CELL = 10;
 
-// Loads the five pictures again, releasing the earlier handles (each stage set-up does it).
+// Loads the five pictures again, releasing the earlier handles. Each stage set-up does it, just
+// before init_gimmicks.
 void load_gimmick_pictures();
 // Draws every active gimmick through the camera, in slot order; the game scene draws them
 // behind the terrain.

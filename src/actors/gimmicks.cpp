@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "actors/gimmick_drawing.h"
 #include "player/collision.h"
 #include "player/player.h"
 #include "world/stage_map.h"
@@ -187,7 +186,6 @@ void add_plank_outline(CollisionSet& set, float x, float y, float half_length, d
 }
 
 void init_gimmicks() {
-  load_gimmick_pictures();
   for (Gimmick& g : gimmicks) g.active = 0;
   clear_obstacles(gimmick_probe_set);
 }

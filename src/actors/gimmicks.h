@@ -3,7 +3,8 @@
 // and move on their own timers every frame (the seesaw also tips under the hero). They are solid:
 // every frame their outlines join the hero's collision set and every flying shot's. How the hero
 // rides, tips and is crushed by them is player/gimmick_contacts.h; this module owns the table,
-// the motion, the outlines and the drawing.
+// the motion and the outlines. Their pictures and drawing are actors/gimmick_drawing.h, which
+// reads this table; nothing here knows the pictures.
 #pragma once
 
 #include <cstdint>
@@ -56,8 +57,8 @@ constexpr float PILLAR_HALF_HEIGHT = 64.0f;
 
 constexpr double GIMMICK_PI = 3.141592653589793;
 
-// Loads the five gimmick pictures, empties the table and the gimmick probe set. Every stage
-// set-up runs it before scan_gimmicks.
+// Empties the table and the gimmick probe set. Every stage set-up runs it before scan_gimmicks,
+// after loading the pictures (load_gimmick_pictures).
 void init_gimmicks();
 // Spawns the gimmicks of the current stage map, column by column.
 void scan_gimmicks();

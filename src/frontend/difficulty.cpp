@@ -4,9 +4,9 @@
 #include "frame/resources.h"
 #include "frame/task_list.h"
 #include "frontend/menu_art.h"
+#include "frontend/start_tasks.h"
 #include "frontend/title.h"
 #include "platform/platform.h"
-#include "scene/new_game.h"
 #include "world/save_record.h"
 
 int difficulty_cursor = 0;
@@ -42,13 +42,16 @@ void difficulty_task(int phase) {
   if (difficulty_cursor > 1) difficulty_cursor = 0;
   draw_difficulty_box();
 
-  if (pressed(DecideJump) || key_counter[KEY_ENTER] == 1) {
+  // The new game is the scene's task, registered at start-up; with none registered the box
+  // offers nothing to confirm.
+  const TaskCallback new_game = start_tasks().new_game;
+  if (new_game != nullptr && (pressed(DecideJump) || key_counter[KEY_ENTER] == 1)) {
     consume(DecideJump);
     platform::play_sound(decision_sound);
     easy_mode = static_cast<std::uint8_t>(difficulty_cursor);
     remove_task(title_task);
     remove_task(difficulty_task);
-    push_task(new_game_task);
+    push_task(new_game);
     // No return: the cancel step below still runs in this frame, so a cancel press made
     // together with the confirm is consumed here and cannot act on the game's first frame.
   }

@@ -7,8 +7,8 @@
 #include "frontend/difficulty.h"
 #include "frontend/menu_art.h"
 #include "frontend/options_menu.h"
+#include "frontend/start_tasks.h"
 #include "platform/platform.h"
-#include "scene/new_game.h"
 #include "text/sjis.h"
 
 int title_cursor = 0;
@@ -40,13 +40,18 @@ void confirm() {
       title_cursor = 0;
       push_task(difficulty_task);
       break;
-    case Continue:
+    case Continue: {
+      // The continue set-up is the scene's task, registered at start-up; with none registered
+      // the item does nothing.
+      const TaskCallback continue_game = start_tasks().continue_game;
+      if (continue_game == nullptr) break;
       platform::play_sound(decision_sound);
       consume(DecideJump);
       title_cursor = 0;
       remove_task(title_task);
-      push_task(continue_task);
+      push_task(continue_game);
       break;
+    }
     case Options:
       // The menu opens over the title; the arrow stays on 設定 for when it closes.
       push_task(options_task);

@@ -7,7 +7,8 @@
 #include "frame/quit.h"
 
 // Steps of start-up that follow opening the window: brightness, input and key assignments,
-// the player's resources, and the title as the first task.
+// the player's resources, the scene's start tasks registered with the title (new game,
+// continue), and the title as the first task.
 void start_game();
 // One frame: input, clear, the task walk, the message queue and the two message windows.
 // The caller presents the picture.

@@ -1,6 +1,7 @@
 #include "scene/new_game.h"
 
 #include "actors/enemies.h"
+#include "actors/gimmick_drawing.h"
 #include "actors/gimmicks.h"
 #include "actors/npcs.h"
 #include "actors/shots.h"
@@ -29,6 +30,7 @@ void reset_actors() {
   init_shots();
   scan_enemies();
   scan_npcs();
+  load_gimmick_pictures();
   init_gimmicks();
   scan_gimmicks();
 }

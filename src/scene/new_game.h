@@ -15,17 +15,19 @@ constexpr float NEW_GAME_Y = 778.0f;
 extern int gameover_picture;
 
 // One-shot task: whatever the phase, sets up a new game in the difficulty of easy_mode, pushes
-// the game scene and removes itself. Pushed once the difficulty is chosen.
+// the game scene and removes itself. Pushed once the difficulty is chosen (start_game registers
+// it with the title as its new-game start task).
 void new_game_task(int phase);
 
 // One-shot task: sets up the game kept in save/save.dat (without one, a normal game from the
 // start of stage 0 with nothing carried), always with full hit points, pushes the game scene
-// and removes itself. Pushed by "つづきから" on the title.
+// and removes itself. Pushed by "つづきから" on the title (registered by start_game).
 void continue_task(int phase);
 
 // Builds stage n, puts the hero at (x, y) and spawns the stage's actors afresh, as a stage
 // change does halfway through.
 void enter_stage(int stage, float x, float y);
 
-// Empties the actor tables and spawns the actors of the stage just built from its map.
+// Empties the actor tables and spawns the actors of the stage just built from its map; the
+// gimmick pictures are loaded again on the way, as every stage set-up does.
 void reset_actors();

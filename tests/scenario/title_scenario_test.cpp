@@ -99,6 +99,19 @@ TEST_F(TitleScenario, NewGameThroughTheDifficultyBox) {
   EXPECT_EQ(json_int(lines[5], "easy_mode"), 1);
 }
 
+TEST_F(TitleScenario, NormalGameThroughTheDifficultyBox) {
+  SimOptions options;
+  options.trace_path = trace();
+  // Confirm はじめから, then NormalMode where the box's cursor starts.
+  run("1 Z\n1\n1 Z\n1\n", options);
+  const std::vector<std::string> lines = trace_lines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_NE(lines[0].find("\"tasks\": [\"title_task\", \"difficulty_task\"]"), std::string::npos);
+  EXPECT_NE(lines[2].find("\"tasks\": [\"game_scene_task\"]"), std::string::npos) << lines[2];
+  EXPECT_EQ(json_int(lines[3], "hp_max"), 300);
+  EXPECT_EQ(json_int(lines[3], "easy_mode"), 0);
+}
+
 TEST_F(TitleScenario, CancelClosesTheDifficultyBox) {
   SimOptions options;
   options.trace_path = trace();

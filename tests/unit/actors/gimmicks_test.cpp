@@ -42,6 +42,7 @@ class Gimmicks : public NullPlatformTest {
     for (const char* f : {"yuka10", "yuka14", "yuka3", "yuka15", "yuka17", "zimen", "treasure"}) {
       write_file((std::string("data/image/") + f + ".bmp").c_str(), "picture");
     }
+    load_gimmick_pictures();
     init_gimmicks();
     player = PlayerState{};
     player.y = -1000.0f;  // far above everything: every lift is solid
@@ -311,6 +312,7 @@ TEST_F(Gimmicks, AFullSetDropsWhatDoesNotFit) {
 
 TEST_F(Gimmicks, DrawnOnTheirOutlinesThroughTheCamera) {
   load_tile_sheets();
+  load_gimmick_pictures();
   init_gimmicks();
   camera_x = 50;
   camera_y = 20;
@@ -362,6 +364,7 @@ TEST_F(Gimmicks, DrawnOnTheirOutlinesThroughTheCamera) {
 // Missing pictures leave the gimmicks invisible but in play.
 TEST_F(Gimmicks, MissingPicturesDrawNothing) {
   std::filesystem::remove_all(path("data/image"));
+  load_gimmick_pictures();
   init_gimmicks();
   spawn_gimmick(GIMMICK_SEESAW, 100, 100);
   platform::reset_draw_record();

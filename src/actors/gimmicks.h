@@ -2,7 +2,7 @@
 // seesaw, crushers and a bladed pillar are placed by tile codes, spawned when a stage is set up,
 // and move on their own timers every frame (the seesaw also tips under the hero). They are solid:
 // every frame their outlines join the hero's collision set and every flying shot's. How the hero
-// rides, tips and is crushed by them is player/gimmick_contacts.h; this module owns the table,
+// rides, tips and is crushed by them is actors/gimmick_contacts.h; this module owns the table,
 // the motion and the outlines. Their pictures and drawing are actors/gimmick_drawing.h, which
 // reads this table; nothing here knows the pictures.
 #pragma once

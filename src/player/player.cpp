@@ -2,16 +2,15 @@
 
 #include <cmath>
 
-#include "actors/gimmicks.h"
 #include "frame/input.h"
 #include "frame/resources.h"
 #include "platform/platform.h"
 #include "player/attack_boxes.h"
 #include "player/collision.h"
-#include "player/gimmick_contacts.h"
 #include "world/save_record.h"
 
 PlayerState player;
+GimmickRiding gimmick_riding = nullptr;
 
 namespace {
 
@@ -82,9 +81,7 @@ double walk_acceleration(ButtonId b) {
 // Gimmicks are solid and carry, turn, push and crush the hero, in both the normal and the ladder
 // mode. A gimmick he rides sets on_ground, and he then stands on it with friction.
 void add_gimmicks_and_ride() {
-  const ObstacleMark terrain = mark_obstacles(player_collision_set);
-  add_gimmick_outlines(player_collision_set);
-  update_gimmick_contacts(terrain);
+  if (gimmick_riding != nullptr) gimmick_riding();
 }
 
 void run_shield() {

@@ -33,6 +33,12 @@ struct PlayerState {
 
 extern PlayerState player;
 
+// The gimmicks are solid and carry, turn, push and crush him, but they live a floor above him:
+// their part of his update (their outlines into his collision set, then riding them) reaches him
+// through this hook, installed by the stage set-up. Without it he meets no gimmicks.
+using GimmickRiding = void (*)();
+extern GimmickRiding gimmick_riding;
+
 // The half extents of his terrain box.
 constexpr float PLAYER_HALF_WIDTH = 12.0f;
 constexpr float PLAYER_HALF_HEIGHT = 22.0f;

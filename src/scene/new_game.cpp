@@ -1,6 +1,7 @@
 #include "scene/new_game.h"
 
 #include "actors/enemies.h"
+#include "actors/gimmick_contacts.h"
 #include "actors/gimmick_drawing.h"
 #include "actors/gimmicks.h"
 #include "actors/npcs.h"
@@ -33,6 +34,7 @@ void reset_actors() {
   load_gimmick_pictures();
   init_gimmicks();
   scan_gimmicks();
+  gimmick_riding = ride_gimmicks;
 }
 
 void enter_stage(int stage, float x, float y) {

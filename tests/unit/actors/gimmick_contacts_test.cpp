@@ -1,4 +1,4 @@
-#include "player/gimmick_contacts.h"
+#include "actors/gimmick_contacts.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +51,7 @@ class GimmickContacts : public NullPlatformTest {
     write_file(DAMAGE_SOUND.c_str(), "sound");
     init_input();
     init_gimmicks();
+    gimmick_riding = ride_gimmicks;
     player = PlayerState{};
     load_player_resources();
     player.hp = player.hp_max = 300;
@@ -123,9 +124,7 @@ class GimmickContacts : public NullPlatformTest {
     platform::begin_frame_record();
     clear_obstacles(player_collision_set);
     build_terrain_shapes(player_collision_set, player.x, player.y, player.vx, player.vy);
-    const ObstacleMark terrain = mark_obstacles(player_collision_set);
-    add_gimmick_outlines(player_collision_set);
-    update_gimmick_contacts(terrain);
+    ride_gimmicks();
   }
 
   // The riding pass alone, with no terrain anywhere.

@@ -1,4 +1,4 @@
-#include "player/gimmick_contacts.h"
+#include "actors/gimmick_contacts.h"
 
 #include <cmath>
 
@@ -324,4 +324,10 @@ void update_gimmick_contacts(ObstacleMark terrain) {
         break;
     }
   }
+}
+
+void ride_gimmicks() {
+  const ObstacleMark terrain = mark_obstacles(player_collision_set);
+  add_gimmick_outlines(player_collision_set);
+  update_gimmick_contacts(terrain);
 }

@@ -154,6 +154,7 @@ expect_exit_zero() {
 
 # 1. はじめから, NormalMode, then a walk with a jump and a turn back.
 start_game --record "$out_dir/new_game.txt"
+started=$(date +%s.%N)
 press z
 press z
 sleep 1
@@ -169,14 +170,20 @@ press Left
 sleep 0.5
 press Escape
 expect_exit_zero "Esc in the game"
+# The frames a second this machine runs the game at (slower under a sanitizer), from the first
+# game's length: the second game waits for a number of frames, not of seconds.
+frames=$(sed -n 's/^# ends: {"frame": \([0-9]*\).*/\1/p' "$out_dir/new_game.txt")
+[ -n "$frames" ] || fail "new_game.txt has no '# ends:' line"
+wait_s=$(python3 -c "import sys; fps = int(sys.argv[1]) / (float(sys.argv[3]) - float(sys.argv[2]))
+print(round(min(60.0, max(6.0, 550 / fps)), 1))" "$frames" "$started" "$(date +%s.%N)")
 
-# 2. つづきから into the boss's room, and a while in its fire, where the boss's random aim
-# decides what the hero's hit points come to.
+# 2. つづきから into the boss's room, and about 550 frames in its fire, where the boss's random
+# aim decides what the hero's hit points come to.
 cp "$out_dir/save.dat" "$game_dir/save/save.dat"
 start_game --record "$out_dir/continued.txt"
 press Down
 press z
-sleep 11
+sleep "$wait_s"
 press Escape
 expect_exit_zero "Esc after つづきから"
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "replay/text_file.h"
 #include "sim/runner.h"
-#include "sim/text_file.h"
 #include "world/stage_map.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "sim/script.h"
+#include "replay/script.h"
 
 namespace {
 

@@ -5,16 +5,13 @@
 #include <cstring>
 
 #include "frame/settings.h"
-#include "frame/task_list.h"
-#include "frontend/title.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "replay/text_file.h"
 #include "scene/game_loop.h"
 #include "scene/game_scene.h"
-#include "scene/new_game.h"
 #include "sim/map_file.h"
 #include "sim/state_json.h"
-#include "sim/text_file.h"
 #include "text/sjis.h"
 #include "world/camera.h"
 #include "world/save_record.h"
@@ -119,24 +116,9 @@ bool SimSession::open(const SimOptions& options, std::string* error) {
       return false;
     }
   }
-  // Start-up sees nothing held: frame 1 is the first frame of the script.
-  std::uint8_t no_keys[256] = {};
-  platform::JoypadState resting[platform::MAX_PADS];
-  for (auto& pad : resting) pad = platform::neutral_joypad();
-  platform::set_scripted_keyboard(no_keys);
-  platform::set_scripted_pads(options.script.pad_count, resting);
+  hold_nothing(options.script.pad_count);
   start_game();
-  if (options.start == SimStart::NewGameNormal || options.start == SimStart::NewGameEasy) {
-    // As if the difficulty had just been confirmed on the title.
-    easy_mode = options.start == SimStart::NewGameEasy ? 1 : 0;
-    remove_task(title_task);
-    push_task(new_game_task);
-    if (options.stage >= 0) enter_stage(options.stage, options.at_x, options.at_y);
-  } else if (options.start == SimStart::Continue) {
-    // As if "つづきから" had just been confirmed on the title.
-    remove_task(title_task);
-    push_task(continue_task);
-  }
+  skip_title(options.start, options.stage, options.at_x, options.at_y);
   return true;
 }
 

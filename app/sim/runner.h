@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "sim/script.h"
+#include "replay/script.h"
+#include "replay/start_point.h"
 
-enum class SimStart { Title, NewGameNormal, NewGameEasy, Continue };
+using SimStart = StartPoint;
 
 struct Screenshot {
   int frame;

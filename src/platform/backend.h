@@ -18,7 +18,10 @@ namespace platform {
 
 enum class Video { Window, Offscreen, Null };
 enum class Audio { Device, SilentClock };
-enum class InputSource { Devices, Scripted };
+// Relayed: the keyboard and pads are open, but the game reads the scripted input, which the
+// entry point sets each frame from read_devices() (recording a game) or from a script
+// (playing one back in the window), so that every read within a frame sees the same input.
+enum class InputSource { Devices, Scripted, Relayed };
 
 struct StartOptions {
   Video video = Video::Window;
@@ -50,17 +53,29 @@ void use_null_backends();
 
 // ---- Scripted input ------------------------------------------------------------------
 
+// With relayed input: whether the game reads the scripted input (on) or the devices (off).
+// Installing devices turns it off; start() turns it on for InputSource::Relayed.
+void relay_input(bool on);
+bool input_relayed();
+// The keyboard and pads as the devices hold them now, whichever input the game reads: bytes
+// by DirectInput scan code (1 = down), and pads 0..*pad_count-1 (the rest at rest). Keys the
+// window keeps for itself (the full-screen switch) are not among them.
+void read_devices(std::uint8_t keys[256], int* pad_count, JoypadState pads[MAX_PADS]);
+
 // What the scripted keyboard holds from now on (bytes by DirectInput scan code, 1 = down).
 void set_scripted_keyboard(const std::uint8_t keys[256]);
 // Pads 0..count-1 are connected and read as given; count is clamped to 0..MAX_PADS.
 void set_scripted_pads(int count, const JoypadState* pads);
 
-// ---- Headless clock and the sound record ----------------------------------------------
+// ---- The sound clock and the sound record ----------------------------------------------
 
-// Advances the silent clock by one frame. Sounds on it are "still playing" for
-// ceil(seconds * 60) frames counted from the frame they start in.
+// Advances the sound clock by one frame; every frame loop calls it after presenting, the
+// window's as well as the runner's. A sound is "still playing" for ceil(seconds * 60) frames
+// counted from the frame it starts in, on the silent clock and on the mixer alike (the mixer
+// still plays it aloud for as long as it lasts): what the game waits for is then counted in
+// its own frames, not in wall time, and a recorded game plays back frame for frame.
 void end_headless_frame();
-// Frames counted by end_headless_frame since the silent clock was set up.
+// Frames counted by end_headless_frame since the audio was set up.
 std::int64_t headless_frame();
 
 // The sound record: paths (as the game gave them) of the sounds started since the last
@@ -264,6 +279,9 @@ bool root_was_set();
 // data/ and save/ beside the binaries. False when that folder cannot be found or taken (no
 // path resolves then).
 bool set_root_to_program_folder();
+
+// The seed last given to seed_random: the one a window's start-up took from the clock.
+std::uint32_t random_seed();
 
 // A pad at rest: axes 0, POVs centred (-1), no button.
 JoypadState neutral_joypad();

@@ -24,6 +24,7 @@ constexpr DrawState START_DRAW_STATE{
 VideoDevice* video_device = nullptr;
 AudioDevice* audio_device = nullptr;
 InputDevice* input_device = nullptr;
+bool relaying = false;  // the game reads the scripted input while the devices stay open
 
 DrawState state = START_DRAW_STATE;
 
@@ -39,8 +40,12 @@ VideoDevice& video() {
 AudioDevice& audio() {
   return audio_device ? *audio_device : silent_clock_audio();
 }
-InputDevice& input() {
+InputDevice& devices() {
   return input_device ? *input_device : scripted_input();
+}
+// What the game reads.
+InputDevice& input() {
+  return relaying ? scripted_input() : devices();
 }
 
 int clamp(int v, int lo, int hi) {
@@ -64,7 +69,8 @@ void install_devices(VideoDevice* v, AudioDevice* a, InputDevice* i) {
   InputDevice* next_input = i ? i : &scripted_input();
   if (&video() != next_video) video().release();
   if (&audio() != next_audio) audio().release();
-  if (&input() != next_input) input().release();
+  if (&devices() != next_input) devices().release();
+  relaying = false;
   video_device = next_video;
   audio_device = next_audio;
   input_device = next_input;
@@ -293,6 +299,27 @@ void stop_music() {
 }
 
 // ---- Keyboard and joypads ----------------------------------------------------------------
+
+void relay_input(bool on) {
+  relaying = on;
+}
+
+bool input_relayed() {
+  return relaying;
+}
+
+void read_devices(std::uint8_t keys[256], int* pad_count, JoypadState pads[MAX_PADS]) {
+  InputDevice& d = devices();
+  d.get_keyboard_state(keys);
+  const int n = clamp(d.joypad_count(), 0, MAX_PADS);
+  *pad_count = n;
+  for (int p = 0; p < MAX_PADS; ++p) {
+    if (p < n)
+      d.get_joypad_state(p, &pads[p]);
+    else
+      pads[p] = neutral_joypad();
+  }
+}
 
 void get_keyboard_state(std::uint8_t keys[256]) {
   if (keys) input().get_keyboard_state(keys);

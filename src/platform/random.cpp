@@ -2,6 +2,7 @@
 // on every machine and every build, which replays and the headless runner rely on.
 #include <cstdint>
 
+#include "platform/backend.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -19,6 +20,7 @@ constexpr std::uint64_t seeded_state(std::uint32_t seed) {
 
 // Seed 1 until the game seeds it, so that even a run that never seeds is repeatable.
 std::uint64_t rng_state = seeded_state(1);
+std::uint32_t last_seed = 1;
 
 std::uint32_t next_u32() {
   const std::uint64_t old = rng_state;
@@ -32,6 +34,11 @@ std::uint32_t next_u32() {
 
 void seed_random(std::uint32_t seed) {
   rng_state = seeded_state(seed);
+  last_seed = seed;
+}
+
+std::uint32_t random_seed() {
+  return last_seed;
 }
 
 int random_int(int n) {

@@ -10,7 +10,7 @@
 
 #include "platform/backend.h"
 #include "player/player.h"
-#include "sim/script.h"
+#include "replay/script.h"
 #include "support/sim_fixture.h"
 
 class ActorScenario : public SimTest {

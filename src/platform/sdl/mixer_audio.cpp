@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "platform/null/silent_clock_audio.h"
+
 namespace platform {
 
 namespace {
@@ -23,7 +25,8 @@ bool open_mixer(bool dummy_device) {
     if (attempt == 1) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) continue;
     Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+    // No format change allowed: SDL converts for the device behind the mixer's back.
+    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) {
       Mix_AllocateChannels(CHANNELS);
       Mix_ReserveChannels(FILE_CHANNEL + 1);
       return true;
@@ -40,17 +43,22 @@ void close_mixer() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-SoundLength probe_sound_length(const char* full_path) {
+SoundLength chunk_length(const Mix_Chunk* chunk) {
   int rate = 0, channels = 0;
   Uint16 format = 0;
-  Mix_Chunk* chunk = Mix_LoadWAV(full_path);
   if (!chunk) return SoundLength{false, 0, 0};
   SoundLength length{true, 0, 0};
   if (Mix_QuerySpec(&rate, &format, &channels) != 0 && rate > 0 && channels > 0) {
     const int frame_bytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
     if (frame_bytes > 0) length = SoundLength{true, chunk->alen / frame_bytes, rate};
   }
-  Mix_FreeChunk(chunk);
+  return length;
+}
+
+SoundLength probe_sound_length(const char* full_path) {
+  Mix_Chunk* chunk = Mix_LoadWAV(full_path);
+  const SoundLength length = chunk_length(chunk);
+  if (chunk) Mix_FreeChunk(chunk);
   return length;
 }
 
@@ -75,6 +83,10 @@ bool MixerAudio::buffer_playing(const Sound& s, int b) const {
   return ch >= 0 && Mix_Playing(ch) && Mix_GetChunk(ch) == s.chunk;
 }
 
+bool MixerAudio::playing_at(std::int64_t started, std::int64_t frames) const {
+  return started >= 0 && clock_ - started < frames;
+}
+
 int MixerAudio::load_sound(const char* full_path, const char* name, int buffers) {
   Mix_Chunk* chunk = Mix_LoadWAV(full_path);
   if (!chunk) return INVALID_HANDLE;
@@ -83,6 +95,8 @@ int MixerAudio::load_sound(const char* full_path, const char* name, int buffers)
   std::snprintf(s.name, sizeof s.name, "%s", name);
   s.buffers = buffers < 1 ? 1 : buffers > MAX_BUFFERS ? MAX_BUFFERS : buffers;
   for (int& ch : s.channel) ch = -1;
+  for (auto& f : s.started_frame) f = -1;
+  s.frames = silent_clock_frames(chunk_length(chunk));
   const int handle = sounds_.add(s);
   if (handle == INVALID_HANDLE) Mix_FreeChunk(chunk);
   return handle;
@@ -117,6 +131,7 @@ bool MixerAudio::play_sound(int handle) {
   const int ch = Mix_PlayChannel(-1, s->chunk, 0);
   s->channel[pick] = ch;
   s->started[pick] = ++plays_;
+  s->started_frame[pick] = ch >= 0 ? clock_ : -1;
   return ch >= 0;
 }
 
@@ -124,7 +139,7 @@ bool MixerAudio::sound_playing(int handle) {
   const Sound* s = sounds_.get(handle);
   if (!s) return false;
   for (int b = 0; b < s->buffers; ++b) {
-    if (buffer_playing(*s, b)) return true;
+    if (playing_at(s->started_frame[b], s->frames)) return true;
   }
   return false;
 }
@@ -137,13 +152,18 @@ const char* MixerAudio::sound_name(int handle) {
 bool MixerAudio::play_sound_file(const char* full_path) {
   Mix_HaltChannel(FILE_CHANNEL);
   if (file_chunk_) Mix_FreeChunk(file_chunk_);
+  file_started_ = -1;
+  file_frames_ = 0;
   file_chunk_ = full_path ? Mix_LoadWAV(full_path) : nullptr;
   if (!file_chunk_) return false;
-  return Mix_PlayChannel(FILE_CHANNEL, file_chunk_, 0) >= 0;
+  if (Mix_PlayChannel(FILE_CHANNEL, file_chunk_, 0) < 0) return false;
+  file_started_ = clock_;
+  file_frames_ = silent_clock_frames(chunk_length(file_chunk_));
+  return true;
 }
 
 bool MixerAudio::sound_file_playing() {
-  return file_chunk_ && Mix_Playing(FILE_CHANNEL) && Mix_GetChunk(FILE_CHANNEL) == file_chunk_;
+  return playing_at(file_started_, file_frames_);
 }
 
 bool MixerAudio::play_music(const char* full_path) {
@@ -175,6 +195,9 @@ void MixerAudio::release() {
   file_chunk_ = nullptr;
   sounds_.clear([](Sound& s) { Mix_FreeChunk(s.chunk); });
   plays_ = 0;
+  clock_ = 0;
+  file_started_ = -1;
+  file_frames_ = 0;
 }
 
 }  // namespace platform

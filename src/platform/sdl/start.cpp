@@ -64,7 +64,8 @@ bool start(const StartOptions& options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   Uint32 subsystems = SDL_INIT_EVENTS;
   if (window) subsystems |= SDL_INIT_VIDEO;
-  if (options.input == InputSource::Devices) subsystems |= SDL_INIT_JOYSTICK;
+  const bool devices = options.input != InputSource::Scripted;
+  if (devices) subsystems |= SDL_INIT_JOYSTICK;
   if (SDL_Init(subsystems) != 0) {
     // For a window, SDL fails here when no video driver at all can serve it.
     SDL_snprintf(failure_text, sizeof failure_text, "%s (SDL: %s)",
@@ -106,12 +107,13 @@ bool start(const StartOptions& options) {
   }
 
   InputDevice* input = nullptr;
-  if (options.input == InputSource::Devices) {
+  if (devices) {
     device_input().open();
     input = &device_input();
   }
 
   install_devices(video, audio, input);
+  relay_input(options.input == InputSource::Relayed);
   if (!video) null_video().release();
   reset_draw_record();
   reset_front_state();

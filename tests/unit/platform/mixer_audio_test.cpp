@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/platform.h"
@@ -63,11 +64,39 @@ TEST_F(Mixer, SoundOverlapsItselfUpToItsBuffers) {
   }
 }
 
-TEST_F(Mixer, ShortSoundStopsPlaying) {
-  const int h = platform::load_sound("blip.wav", 3);
-  platform::play_sound(h);
-  for (int waited = 0; platform::sound_playing(h) && waited < 2000; waited += 10) SDL_Delay(10);
-  EXPECT_FALSE(platform::sound_playing(h));
+// "Still playing" is counted in frames of the game, as in the runner, whatever wall time the
+// mixer has taken: a blip heard to its end still plays until its frame is over, and a sound
+// of five seconds plays for 300 frames even when they run faster than real time.
+TEST_F(Mixer, SoundsPlayForTheirFramesNotForWallTime) {
+  struct Case {
+    const char* file;
+    bool one_shot_file;
+    int frames;
+  };
+  const Case cases[] = {{"blip.wav", false, 1},
+                        {"long.wav", false, 300},
+                        {"blip.wav", true, 1},
+                        {"long.wav", true, 300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + (c.one_shot_file ? " as the one-shot file" : ""));
+    const int h = c.one_shot_file ? platform::INVALID_HANDLE : platform::load_sound(c.file, 3);
+    auto playing = [&] {
+      return c.one_shot_file ? platform::sound_file_playing() : platform::sound_playing(h);
+    };
+    for (int i = 0; i < 7; ++i) platform::end_headless_frame();  // start away from frame 0
+    if (c.one_shot_file)
+      platform::play_sound_file(c.file);
+    else
+      platform::play_sound(h);
+    SDL_Delay(100);  // the blip is over for the ear
+    int frames = 0;
+    while (playing() && frames < 1000) {
+      platform::end_headless_frame();
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.frames);
+    platform::delete_sound(h);
+  }
 }
 
 TEST_F(Mixer, MissingFilesPlayNothing) {

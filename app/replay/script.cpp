@@ -1,4 +1,4 @@
-#include "sim/script.h"
+#include "replay/script.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,5 @@
-// The runner's input scripts: "COUNT [INPUT ...]" holds the inputs for COUNT frames.
+// Input scripts, as the runner plays them and the game records and replays them: "COUNT
+// [INPUT ...]" holds the inputs for COUNT frames.
 //
 // Full-game replays are written frame by frame, hundreds of thousands of lines, so a script
 // keeps only what its lines say: per line the frame it ends on and the inputs it names, each

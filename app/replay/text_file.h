@@ -1,4 +1,4 @@
-// Reading the runner's own input files (scripts, maps) whole, with the reason when they cannot
+// Reading input files whole (scripts, replay files, maps), with the reason when they cannot
 // be read.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "sim/text_file.h"
+#include "replay/text_file.h"
 
 #include <sys/stat.h>
 

@@ -1,6 +1,7 @@
 // What stands in save/ in place of the game's three files, through the runner: anything that is
 // not a regular file (a named pipe, a device) reads as no file, is never waited on, and is
-// replaced by a regular file when the game writes.
+// replaced by a regular file when the game writes; a settings file too short to hold its three
+// values reads as no file as well.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,6 +110,38 @@ TEST_F(SaveFilesScenario, DevicesInPlaceOfTheFilesReadAsNoFile) {
   EXPECT_EQ(task_at(0), game_scene_task);
   EXPECT_EQ(current_stage, 0);
   EXPECT_EQ(player.x, NEW_GAME_X);
+}
+
+// save/config.dat shorter than its twelve bytes is no file: the defaults, not the start-up values
+// 0, 1, 1 partly overwritten (an empty file meant music 1 and effects 1 of 255). An exact or a
+// longer file reads as before.
+TEST_F(SaveFilesScenario, ASettingsFileShorterThanTwelveBytesReadsAsNoFile) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* settings;
+  };
+  const Case cases[] = {
+      {"empty", "", DEFAULT_SETTINGS},
+      {"one field", le32(1), DEFAULT_SETTINGS},
+      {"five bytes", le32(1) + "\xFF", DEFAULT_SETTINGS},
+      {"eleven bytes", le32(1) + le32(255) + std::string(3, '\0'), DEFAULT_SETTINGS},
+      {"twelve bytes", le32(0) + le32(255) + le32(0),
+       "\"settings\": {\"full_screen\": 0, \"music_volume\": 255, \"effect_volume\": 0}"},
+      {"longer", le32(0) + le32(255) + le32(255) + "more",
+       "\"settings\": {\"full_screen\": 0, \"music_volume\": 255, \"effect_volume\": 255}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(path("save/config.dat"), std::ios::binary) << c.bytes;
+    settings = Settings{0, 1, 1};  // as a fresh process starts
+    SimOptions options;
+    options.trace_path = trace();
+    run("1\n", options);
+    const std::vector<std::string> lines = trace_lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(c.settings), std::string::npos) << lines[0];
+  }
 }
 
 }  // namespace

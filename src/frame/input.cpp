@@ -3,17 +3,12 @@
 #include <cstring>
 
 #include "frame/key_config.h"
-#include "platform/backend.h"
+#include "frame/live_devices.h"
 
 std::uint8_t key_counter[256];
 std::uint8_t button_counter[BUTTON_COUNT];
 std::uint8_t dir_code;
 std::uint8_t dir_counter;
-
-platform::JoypadState live_pads[platform::MAX_PADS];
-platform::JoypadState neutral_pads[platform::MAX_PADS];
-std::uint8_t live_keys[256];
-std::uint8_t neutral_keys[256];
 
 namespace {
 
@@ -32,13 +27,7 @@ void advance(std::uint8_t& counter, bool on) {
 }
 
 void evaluate_assignments() {
-  const int pads = connected_pad_count();
-  for (int p = 0; p < pads; ++p) platform::get_joypad_state(p, &live_pads[p]);
-  // A pad pulled out reads as at rest rather than frozen in its last state, so a button held
-  // while its pad was unplugged does not stay held; a POV bound to angle 0 is not "pressed" by
-  // a slot that never had a pad.
-  for (int p = pads; p < platform::MAX_PADS; ++p) live_pads[p] = platform::neutral_joypad();
-  platform::get_keyboard_state(live_keys);
+  read_live_devices();
   button_flags = 0;
   for (int row = 0; row < KEY_ASSIGNMENT_ROWS; ++row) {
     if (assignment_value(key_assignments[row]) > 0) button_flags |= 1u << row;
@@ -78,12 +67,7 @@ void init_input() {
   dir_counter = 0;
   std::memset(button_counter, 0, sizeof button_counter);
   update_input();
-  const int pads = connected_pad_count();
-  for (int p = 0; p < pads; ++p) platform::get_joypad_state(p, &neutral_pads[p]);
-  // A pad plugged in later compares against a pad at rest, not against zeros (a POV of 0
-  // would read as pushed up).
-  for (int p = pads; p < platform::MAX_PADS; ++p) neutral_pads[p] = platform::neutral_joypad();
-  platform::get_keyboard_state(neutral_keys);
+  take_rest_state();
   // Rows that a damaged or short file cannot fill keep the default assignments.
   set_default_key_config();
   load_key_config();
@@ -98,11 +82,6 @@ void update_input() {
     advance(button_counter[b], bit(static_cast<ButtonId>(b)));
   }
   advance_direction();
-}
-
-int connected_pad_count() {
-  const int n = platform::joypad_count();
-  return n < 0 ? 0 : n > platform::MAX_PADS ? platform::MAX_PADS : n;
 }
 
 int horizontal_step() {

@@ -33,15 +33,8 @@ extern std::uint8_t button_counter[BUTTON_COUNT];  // indexed by ButtonId
 extern std::uint8_t dir_code;
 extern std::uint8_t dir_counter;
 
-extern platform::JoypadState live_pads[platform::MAX_PADS];
-extern platform::JoypadState neutral_pads[platform::MAX_PADS];
-extern std::uint8_t live_keys[256];
-extern std::uint8_t neutral_keys[256];
-
 void init_input();
 void update_input();
-// Pads the game reads: those connected, at most MAX_PADS.
-int connected_pad_count();
 int horizontal_step();
 int vertical_step();
 

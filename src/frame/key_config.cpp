@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "frame/input.h"
+#include "frame/live_devices.h"
 #include "platform/platform.h"
 #include "text/sjis.h"
 
@@ -186,10 +186,10 @@ int assignment_value(const KeyAssignment& a) {
 }
 
 bool input_changed() {
+  read_live_devices();
   const int pads = connected_pad_count();
   for (int p = 0; p < pads; ++p) {
-    platform::JoypadState live{};
-    platform::get_joypad_state(p, &live);
+    const platform::JoypadState& live = live_pads[p];
     const platform::JoypadState& n = neutral_pads[p];
     bool same = live.x == n.x && live.y == n.y && live.z == n.z && live.rx == n.rx &&
                 live.ry == n.ry && live.rz == n.rz && live.slider[0] == n.slider[0] &&
@@ -198,10 +198,8 @@ bool input_changed() {
     for (int i = 0; i < platform::PAD_BUTTONS; ++i) same = same && live.buttons[i] == n.buttons[i];
     if (!same) return true;
   }
-  std::uint8_t keys[256];
-  platform::get_keyboard_state(keys);
   for (int i = 0; i < 256; ++i) {
-    if (keys[i] != neutral_keys[i]) return true;
+    if (live_keys[i] != neutral_keys[i]) return true;
   }
   return false;
 }
@@ -210,10 +208,10 @@ bool detect_new_input() {
   KeyAssignment& target = key_assignments[key_config_entry];
   bool found = false, axis_found = false;
   std::int32_t strongest = 0;
+  read_live_devices();
   const int pads = connected_pad_count();
   for (int p = 0; p < pads; ++p) {
-    platform::JoypadState live{};
-    platform::get_joypad_state(p, &live);
+    const platform::JoypadState& live = live_pads[p];
     const platform::JoypadState& n = neutral_pads[p];
     for (int axis = 0; axis < 6; ++axis) {
       const std::int32_t v = axis_value(live, axis);
@@ -238,10 +236,8 @@ bool detect_new_input() {
       }
     }
   }
-  std::uint8_t keys[256];
-  platform::get_keyboard_state(keys);
   for (int i = 0; i < 256; ++i) {
-    if (keys[i] != neutral_keys[i]) {
+    if (live_keys[i] != neutral_keys[i]) {
       target.PadNo = -1;
       target.DirectInputType = Keyboard;
       target.SubInfo0 = i;

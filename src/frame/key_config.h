@@ -27,6 +27,8 @@ extern int key_config_entry;
 void set_default_key_config();
 bool load_key_config();
 void save_key_config();
+// Both read the devices into the live state first (frame/live_devices.h) and compare it with
+// the rest state: anything moved away from rest; the input to bind to key_config_entry's row.
 bool input_changed();
 bool detect_new_input();
 // The row's short English description, at most 255 bytes, in static storage.

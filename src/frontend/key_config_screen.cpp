@@ -14,6 +14,15 @@ namespace {
 
 constexpr platform::Color RED{255, 0, 0};
 
+// The box is (10, 10)-(630, 470). At the font size of 28 a half-width character is 14 pixels
+// wide and a full-width one 28 (the font is fixed-pitch). The longest entry name,
+// "調べる/扉に入る", is 210 pixels, so names run from 22 to at most 232; the longest description
+// any assignment can have, "Pad No.15 POV 3 Angle 359°" (pad 15, POV 3, an angle of 0..359
+// degrees), is 378 pixels, so descriptions run from 248 to at most 626, inside the box. (From
+// x 350 a POV's angle went past the screen's right edge.)
+constexpr int NAME_X = 22;
+constexpr int DESCRIPTION_X = 248;
+
 // In ButtonId order, the order of the rows.
 const char* const ENTRY_NAMES[KEY_ASSIGNMENT_ROWS] = {"左"_sj,
                                                       "右"_sj,
@@ -62,8 +71,8 @@ void draw_screen() {
   for (int row = 0; row < KEY_ASSIGNMENT_ROWS; ++row) {
     const platform::Color color = row == key_config_entry ? RED : platform::WHITE;
     const int y = 50 + 30 * row;
-    platform::draw_text(50, y, ENTRY_NAMES[row], color);
-    platform::draw_text(350, y, describe_assignment(row), color);
+    platform::draw_text(NAME_X, y, ENTRY_NAMES[row], color);
+    platform::draw_text(DESCRIPTION_X, y, describe_assignment(row), color);
   }
   platform::draw_text(50, 400, "ESCキーでボタン設定をキャンセルできます"_sj, platform::WHITE);
 }

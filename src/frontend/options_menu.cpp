@@ -104,20 +104,26 @@ void options_task(int phase) {
     draw_menu();
     return;
   }
-  const int step = vertical_step();
-  options_cursor -= step;
-  if (step != 0) platform::play_sound(cursor_sound);
-  if (options_cursor < 0) options_cursor = OPTIONS_LINE_COUNT - 1;
-  if (options_cursor >= OPTIONS_LINE_COUNT) options_cursor = 0;
-
-  // Cancel leaves quietly; the menu is still drawn and handled for this last frame.
-  if (pressed(CancelAttack)) {
+  // Cancel wins over everything else pressed in the same frame: the menu leaves quietly with
+  // the settings as they are written, drawn once more for this last frame. A move, switch or
+  // confirm handled after it would be lost from the file, or open the key screen with no menu
+  // under it.
+  const bool cancelled = pressed(CancelAttack);
+  if (cancelled) {
     remove_task(options_task);
     save_settings();
+  } else {
+    const int step = vertical_step();
+    options_cursor -= step;
+    if (step != 0) platform::play_sound(cursor_sound);
+    if (options_cursor < 0) options_cursor = OPTIONS_LINE_COUNT - 1;
+    if (options_cursor >= OPTIONS_LINE_COUNT) options_cursor = 0;
   }
   draw_menu();
   draw_value_markers();
-  if (horizontal_step() != 0) switch_value();
-  if (pressed(DecideJump) || key_counter[KEY_ENTER] == 1) confirm();
+  if (!cancelled) {
+    if (horizontal_step() != 0) switch_value();
+    if (pressed(DecideJump) || key_counter[KEY_ENTER] == 1) confirm();
+  }
   platform::set_blend_mode(platform::BlendMode::None, 0);
 }

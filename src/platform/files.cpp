@@ -20,9 +20,22 @@ bool root_set = false;
 // from or written to some other folder instead.
 bool root_usable = true;
 
-bool is_folder(std::FILE* f) {
-  struct stat st {};
-  return fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode);
+// open(2)'s flags for an fopen mode ("r", "rb", "w", "wb+", "a", ...); false for another mode.
+bool open_flags(const char* mode, int* flags) {
+  const bool update = std::strchr(mode, '+') != nullptr;
+  switch (mode[0]) {
+    case 'r':
+      *flags = update ? O_RDWR : O_RDONLY;
+      return true;
+    case 'w':
+      *flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+      return true;
+    case 'a':
+      *flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
@@ -62,13 +75,25 @@ bool resolve_path(const char* relative, char* out, int cap) {
 
 std::FILE* open_file(const char* relative_path, const char* mode) {
   char full[MAX_PATH_BYTES];
-  if (!mode || !resolve_path(relative_path, full, sizeof full)) return nullptr;
-  std::FILE* f = std::fopen(full, mode);
-  // A folder where a file should be opens for reading and then reads as empty: it is no file.
-  if (f != nullptr && is_folder(f)) {
-    std::fclose(f);
+  int flags = 0;
+  if (!mode || !open_flags(mode, &flags) || !resolve_path(relative_path, full, sizeof full))
+    return nullptr;
+  // Only a regular file is a file. A folder would open for reading and read as empty; a named
+  // pipe would block the open until someone writes to it (for ever, at start-up), a device
+  // could read for ever. So the open never waits (O_NONBLOCK), and what it opened is checked on
+  // the descriptor itself, with no gap between a look at the path and the open.
+  const int fd = ::open(full, flags | O_NONBLOCK, 0666);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  // A regular file reads and writes the same with or without O_NONBLOCK; it is cleared anyway
+  // so the stream behaves exactly as fopen's would.
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    ::close(fd);
     return nullptr;
   }
+  std::FILE* f = fdopen(fd, mode);
+  if (f == nullptr) ::close(fd);
   return f;
 }
 
@@ -82,7 +107,7 @@ bool replace_file(const char* from, const char* to) {
   }
   // The new file's bytes reach the disk before the rename does, or a power cut could leave
   // the new name on an empty file.
-  const int fd = ::open(full_from, O_RDONLY);
+  const int fd = ::open(full_from, O_RDONLY | O_NONBLOCK);
   const bool synced = fd >= 0 && fsync(fd) == 0;
   if (fd >= 0) ::close(fd);
   // rename() within one folder replaces the old file in one step: a reader sees the old file

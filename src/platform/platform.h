@@ -124,7 +124,9 @@ int random_int(int n);
 // longer than MAX_ROOT_BYTES: nothing is read from or written to another folder instead.
 bool set_root(const char* dir);
 const char* root();
-// Opens root/relative_path with fopen's mode; nullptr when it cannot be opened.
+// Opens root/relative_path with fopen's mode ("r", "w" or "a", with "b" or "+"); nullptr when
+// it cannot be opened or is not a regular file (a folder, a named pipe, a socket, a device is
+// no file). Opening never waits.
 std::FILE* open_file(const char* relative_path, const char* mode);
 // Atomically replaces root/to with root/from. False on failure (root/from is then removed).
 bool replace_file(const char* from, const char* to);

@@ -188,7 +188,8 @@ void open_door(const Trigger& t, int col, int row) {
 // A full inventory leaves the chest closed, so that it can be opened once there is room.
 void open_chest(const Trigger& t) {
   static char text[WINDOW_TEXT_BYTES];
-  const char* name = ITEM_TABLE[t.item].name;
+  // The chest texts write item 6 in katakana, as its description and the trades do.
+  const char* name = t.item == ITEM_TAKOYAKI ? "タコ焼き"_sj : ITEM_TABLE[t.item].name;
   if (add_item(t.item)) {
     event_flags[t.flag] = 1;
     platform::play_sound(pickup_sound);

@@ -120,4 +120,36 @@ TEST_F(KeyConfigScenario, EscapeAfterFourCapturesRestoresTheFile) {
   EXPECT_EQ(read_all(path("save/keyconfig.dat")), file);
 }
 
+// The key screen's last capture still held when it finishes: the new rest state is taken with it
+// held. Once it is let go, the rest state must not go on remembering it as held, or the next
+// time the screen waits for everything to be let go it waits for ever (a key held then was even
+// taken, on its release, as the first assignment).
+TEST_F(KeyConfigScenario, AnInputHeldWhenTheRestStateIsTakenDoesNotKeepTheScreenWaiting) {
+  for (const char* last : {"PAD0:BUTTON3", "A"}) {
+    SCOPED_TRACE(last);
+    std::string script = OPEN_KEY_CONFIG;
+    for (const char* input : {"LEFT", "RIGHT", "UP", "DOWN", "Z", "X", "DOWN", "UP"})
+      script += std::string("1 ") + input + "\n1\n";
+    // Held over the frame that finishes and takes the rest state.
+    script += std::string("2 ") + last + "\n1\n";
+    // Back on the options menu at ボタン設定: open the screen again and give it three keys.
+    script += "1 Z\n1\n1 F1\n1\n1 F2\n1\n1 F3\n1\n";
+    SimOptions options;
+    options.trace_path = trace();
+    run(script, options);
+    const std::vector<std::string> lines = trace_lines();
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(OPEN_FRAMES + 16 + 3 + 8));
+    const std::string& reopened = lines[OPEN_FRAMES + 20];
+    EXPECT_NE(reopened.find("\"tasks\": [\"title_task\", \"options_task\", \"key_config_task\"]"),
+              std::string::npos)
+        << reopened;
+    EXPECT_EQ(json_int(reopened, "key_config_entry"), 0) << reopened;
+    const std::string& last_line = lines.back();
+    EXPECT_EQ(json_int(last_line, "key_config_entry"), 3) << last_line;
+    EXPECT_NE(last_line.find("\"keys\": [[-1, 8, 59, 0], [-1, 8, 60, 0], [-1, 8, 61, 0], "),
+              std::string::npos)
+        << last_line;
+  }
+}
+
 }  // namespace

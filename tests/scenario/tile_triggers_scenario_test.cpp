@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "dialogue/inventory.h"
 #include "player/player.h"
 #include "support/sim_fixture.h"
 #include "support/sim_steps.h"
+#include "world/save_record.h"
 
 namespace {
 
@@ -40,6 +43,40 @@ TEST_F(TileTriggerPlay, TheHeroClimbsALadderUpOntoTheLedgeAndBackDown) {
   EXPECT_EQ(player.mode, PLAYER_MODE_LADDER);
   EXPECT_NEAR(player.y, 362.0f, 1.0f);
   EXPECT_EQ(player.hp, 300);
+}
+
+// The area-3 chest "ﾀ4" holds item 6 and names it as the chest texts do, "タコ焼き" (the item menu
+// keeps the item table's "たこ焼き"): taken, and left closed with the inventory full. The text is
+// closed again with Z, so that no window stays open for the runs after.
+TEST_F(TileTriggerPlay, TheArea3TakoyakiChestNamesItInKatakana) {
+  const std::string chest = MORVIK_SOURCE_DIR "/tests/maps/chest_area3.txt";
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "full" : "room");
+    SimOptions options;
+    options.start = SimStart::NewGameNormal;
+    options.maps.push_back({14, chest});
+    options.stage = 14;
+    options.at_x = 3 * 32 + 16;
+    options.at_y = 12 * 32 - 22;
+    options.trace_path = trace();
+    {
+      Steps run(options, "2\n1 UP\n60\n1 Z\n5\n", root_);
+      run.step();
+      if (full) {
+        for (ItemId id = 8; id < 8 + MAX_HELD_KINDS; ++id) add_item(id);
+      }
+      run.steps(68);
+      EXPECT_EQ(item_count[ITEM_TAKOYAKI], full ? 0 : 1);
+      for (ItemId id = 8; id < 8 + MAX_HELD_KINDS; ++id) remove_item(id);
+    }
+    const std::vector<std::string> lines = trace_lines();
+    ASSERT_EQ(lines.size(), 69u);
+    const std::string expected = full ? "\"lines\": [\"アイテムがいっぱいでタコ焼きは拾えません\", "
+                                        "\"。アイテムを整理してください。\", "
+                                      : "\"lines\": [\"タコ焼きを拾った！\", ";
+    EXPECT_NE(lines[62].find(expected), std::string::npos) << lines[62];
+    EXPECT_NE(lines.back().find("\"talk\": {\"open\": false"), std::string::npos) << lines.back();
+  }
 }
 
 }  // namespace

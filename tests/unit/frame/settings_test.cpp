@@ -22,10 +22,11 @@ TEST_F(SettingsFile, ReadsWhatTheFileHolds) {
   };
   const Case cases[] = {
       {le32(2) + le32(255) + le32(0), {2, 255, 0}},
-      // Shorter: only the leading fields change; the rest keep their values before the read.
-      {le32(1), {1, 1, 1}},
-      {le32(0) + "\xFF", {0, 255, 1}},
-      {"", {0, 1, 1}},
+      // Shorter: no file, the defaults (not the values before the read partly overwritten).
+      {le32(1), {0, 0, 255}},
+      {le32(0) + "\xFF", {0, 0, 255}},
+      {le32(1) + le32(255) + std::string(3, '\xFF'), {0, 0, 255}},
+      {"", {0, 0, 255}},
       // Longer: the first twelve bytes count.
       {le32(0) + le32(255) + le32(255) + "garbage", {0, 255, 255}},
   };

@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "frame/input.h"
 #include "frame/key_config.h"
@@ -89,6 +92,59 @@ TEST_F(KeyConfigScreen, NewKeysStayInForceWhenTheFileCannotBeWritten) {
   hold_keys({keys[DecideJump]});
   run_frame();
   EXPECT_EQ(button_counter[DecideJump], 1);
+}
+
+// Every assignment's description is drawn whole inside the screen's box and clear of the
+// entry names, for each kind of assignment at its widest: every key name, every axis side, and
+// pad 15's POV 3 at every angle a pad can report (hundredths of a degree, 0..35999), button 31.
+// The game's font (IPAGothic) is fixed-pitch: at size s a single-byte Shift-JIS character is
+// s/2 pixels wide and a double-byte one s ("Pad No.15 POV 3 Angle 359°" is 378 pixels at 28).
+TEST_F(KeyConfigScreen, EveryAssignmentsTextFitsInsideTheBox) {
+  constexpr int BOX_LEFT = 10, BOX_RIGHT = 630;
+  static_assert(BOX_RIGHT <= platform::SCREEN_WIDTH);
+  std::vector<KeyAssignment> widest;
+  for (const KeyName& k : KEY_NAMES) widest.push_back({-1, 8, k.code, 0});
+  widest.push_back({-1, 8, 0, 0});  // Key UNKNOWN
+  for (int type = 0; type < 6; ++type) {
+    widest.push_back({platform::MAX_PADS - 1, type, -1, 0});
+    widest.push_back({platform::MAX_PADS - 1, type, 1, 0});
+  }
+  for (int angle : {0, 4500, 9000, 13500, 18000, 22500, 27000, 31500, 35999})
+    widest.push_back({platform::MAX_PADS - 1, 6, platform::PAD_POVS - 1, angle});
+  widest.push_back({platform::MAX_PADS - 1, 7, platform::PAD_BUTTONS - 1, 0});
+
+  start_game();
+  // The screen alone, so that only its own texts are drawn.
+  reset_tasks();
+  push_task(key_config_task);
+  run_frame();
+  int widest_seen = 0;
+  for (const KeyAssignment& a : widest) {
+    for (KeyAssignment& row : key_assignments) row = a;
+    platform::reset_draw_record();
+    run_frame();
+    ASSERT_EQ(key_config_entry, 0);
+    const auto& texts = platform::draw_record().texts;
+    for (int row = 0; row < KEY_ASSIGNMENT_ROWS; ++row) {
+      // The row's name and its description, drawn in that order at the row's y.
+      std::vector<const platform::DrawnText*> drawn;
+      for (int i = texts.kept() - 1; i >= 0; --i) {
+        if (texts.newest(i)->y == 50 + 30 * row) drawn.push_back(texts.newest(i));
+      }
+      ASSERT_EQ(drawn.size(), 2u) << row;
+      const platform::DrawnText& name = *drawn[0];
+      const platform::DrawnText& description = *drawn[1];
+      ASSERT_STREQ(description.sjis, describe_assignment(row));
+      auto right_end = [](const platform::DrawnText& t) {
+        return t.x + static_cast<int>(std::strlen(t.sjis)) * t.font_size / 2;
+      };
+      EXPECT_GE(name.x, BOX_LEFT);
+      EXPECT_LE(right_end(name), description.x) << row;
+      EXPECT_LE(right_end(description), BOX_RIGHT) << description.sjis;
+      widest_seen = std::max(widest_seen, right_end(description) - description.x);
+    }
+  }
+  EXPECT_EQ(widest_seen, 378);  // "Pad No.15 POV 3 Angle 359°"
 }
 
 // A real-looking pad through the SDL backend: SDL's virtual joystick, plugged in after the game

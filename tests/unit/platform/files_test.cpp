@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform_fixtures.h"
+#include "support/fifo_watchdog.h"
 
 namespace {
 
@@ -123,6 +128,56 @@ TEST_F(Files, WholeFileWritesReplaceTheOldFileOrLeaveIt) {
 
   // No save folder: nothing is written anywhere.
   EXPECT_FALSE(platform::write_whole_file("nofolder/config.dat", "new", 3));
+}
+
+// Anything that is not a regular file where a file should be (a named pipe, a socket, a device)
+// is no file, for reading and for writing, and opening it never waits: a pipe nobody writes to
+// used to hang the game inside open() for ever.
+TEST_F(Files, WhatIsNotARegularFileIsNoFileAndIsNeverWaitedOn) {
+  const std::string pipe = dir / "save/config.dat";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  const std::string socket_path = dir / "save/keyconfig.dat";
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socket_path.c_str());
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listener, 1), 0);
+  std::filesystem::create_symlink("/dev/zero", dir / "save/save.dat");
+  std::filesystem::create_symlink("/dev/null", dir / "save/save.tmp");
+
+  FifoWatchdog watchdog({pipe});
+  EXPECT_TRUE(watchdog.finishes_in_time([] {
+    for (const char* file :
+         {"save/config.dat", "save/keyconfig.dat", "save/save.dat", "save/save.tmp"}) {
+      for (const char* mode : {"rb", "r", "wb"}) {
+        std::FILE* f = platform::open_file(file, mode);
+        EXPECT_EQ(f, nullptr) << file << " " << mode;
+        if (f != nullptr) std::fclose(f);
+      }
+    }
+  })) << "blocked opening a pipe";
+  ::close(listener);
+
+  // Writing a whole file replaces whatever stood there with a regular file.
+  for (const char* file : {"save/config.dat", "save/keyconfig.dat", "save/save.dat"}) {
+    EXPECT_TRUE(platform::write_whole_file(file, "new", 3)) << file;
+    struct stat st {};
+    ASSERT_EQ(lstat((dir / file).c_str(), &st), 0) << file;
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << file;
+    EXPECT_EQ(read_all(dir / file), "new") << file;
+    std::FILE* f = platform::open_file(file, "rb");
+    ASSERT_NE(f, nullptr) << file;
+    EXPECT_EQ(std::fgetc(f), 'n');
+    std::fclose(f);
+  }
+  // A regular file reached through a link is a file.
+  std::filesystem::create_symlink(dir / "save/config.dat", dir / "save/linked.dat");
+  std::FILE* f = platform::open_file("save/linked.dat", "rb");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
 }
 
 }  // namespace

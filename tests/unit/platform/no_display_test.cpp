@@ -69,7 +69,7 @@ TEST(NoDisplay, AWindowOnAFallbackDriverOnlyWhenAskedFor) {
     bool opens;
   };
   const Case cases[] = {{nullptr, false}, {"offscreen", true}, {"x11,offscreen", true}};
-  const DisplayLibraryLeaksIgnored probing;
+  [[maybe_unused]] const DisplayLibraryLeaksIgnored probing;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.driver ? c.driver : "(none)");
     driver.set(c.driver);

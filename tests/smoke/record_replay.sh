@@ -128,8 +128,9 @@ start_game() {
   done
   [ -n "$window" ] || fail "no window titled Morvik appeared ($*)"
   xdotool windowfocus --sync "$window" 2>/dev/null || true
-  # Presses made while the window is still coming up are not seen by the game.
-  sleep 2
+  # Presses made while the window is still coming up are not seen by the game; a loaded machine
+  # or a sanitizer build takes longer to get there.
+  sleep 3
 }
 
 # A key held long enough for the game's once-a-frame look at the keyboard to see it.

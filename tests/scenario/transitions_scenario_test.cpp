@@ -274,8 +274,12 @@ bool reached(const std::string& what) {
   return what == "stage " + std::to_string(current_stage) && only_the_scene();
 }
 
-// Every replay under tests/replays/ that says what it reaches gets there, the hero alive.
+// Every replay under tests/replays/ that says what it reaches gets there, the hero alive, with
+// its own seed and with another: the enemies' aim and the turrets' fans vary with the seed, and a
+// way that works with one seed only is luck, not a way. The file's name says which stage and
+// which way failed.
 TEST_F(Transitions, EachReplayReachesWhatItSays) {
+  constexpr std::uint32_t OTHER_SEED_OFFSET = 96;
   int replays = 0;
   for (const auto& entry :
        std::filesystem::directory_iterator(MORVIK_SOURCE_DIR "/tests/replays")) {
@@ -284,14 +288,19 @@ TEST_F(Transitions, EachReplayReachesWhatItSays) {
     text << in.rdbuf();
     ReplayHeader header = read_replay_header(text.str());
     if (!header.found) continue;
-    SCOPED_TRACE(entry.path().filename().string());
     ++replays;
-    ASSERT_EQ(header.error, "");
+    ASSERT_EQ(header.error, "") << entry.path().filename().string();
     const std::string what = header.reaches;
-    Steps run(header.options, text.str(), root_);
-    EXPECT_TRUE(run.until([&] { return reached(what); }, 100000))
-        << "stopped on stage " << current_stage << " at " << player.x << ", " << player.y;
-    EXPECT_GT(player.hp, 0);
+    const std::uint32_t own_seed = header.options.seed;
+    for (std::uint32_t seed : {own_seed, own_seed + OTHER_SEED_OFFSET}) {
+      SCOPED_TRACE(entry.path().filename().string() + " with seed " + std::to_string(seed));
+      SimOptions options = header.options;
+      options.seed = seed;
+      Steps run(options, text.str(), root_);
+      EXPECT_TRUE(run.until([&] { return reached(what); }, 100000))
+          << "stopped on stage " << current_stage << " at " << player.x << ", " << player.y;
+      EXPECT_GT(player.hp, 0);
+    }
   }
   EXPECT_GE(replays, 2);
 }

@@ -48,6 +48,8 @@ CHUNKS = {
     "fpunch": [(1, "F"), (1, "X"), (18, "")],
     "bpunch": [(1, "B"), (1, "X"), (18, "")],
     "bshield": [(1, "B"), (11, "DOWN")],
+    "shield4": [(4, "DOWN")],
+    "wait4": [(4, "")],
     "up": [(12, "UP")],
     "down": [(12, "DOWN")],
     "upfwd": [(12, "F UP")],
@@ -236,10 +238,11 @@ def main():
         if not beam:
             sys.exit("every candidate died")
 
-    # A change of stage finishes on its own (an edge change takes 100 frames, a door 200); the
-    # replay lasts until the new stage's scene runs alone, as the suite's check wants.
+    # A change of stage finishes on its own: the new stage is built halfway, 50 frames before an
+    # edge change ends and 100 before a door's. The replay lasts until the new stage's scene runs
+    # alone, as the suite's check wants, and not much longer: enemies near an entry point come.
     if state["tasks"] != ["game_scene_task"]:
-        lines = lines + [(200, "")]
+        lines = lines + [(60 if goal.kind in ("right", "left") else 110, "")]
 
     # Merge runs of equal keys so that the replay reads as moves, not as chunks.
     merged = []

@@ -133,7 +133,7 @@ class Goal:
 def state_key(s):
     p = s["player"]
     return (round(p["x"] / 6), round(p["y"] / 6), p["on_ground"], p["hp"] // 20,
-            p["on_ladder"], round(p["vy"]))
+            p["on_ladder"], round(p["vy"]), tuple(s["tasks"]))
 
 
 def main():

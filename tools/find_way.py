@@ -2,24 +2,37 @@
 """Finds a way through a stage by a beam search over short input chunks, played by the runner.
 
 Every candidate is a whole input script from the stage's entry point; the runner plays it from
-the start (with each seed asked for) and its final state scores it: progress toward the goal,
-hit points kept, and a large bonus once the goal is reached. The best few scripts of each step
-are extended by one chunk each (walk, jump, held jump, air jump, wait, punch, shield, climb) and
-the search goes on until a script reaches the goal. The runner is the only judge: nothing of
-the game's rules is copied here, so a change to a stage or to the hero is searched against as
-the game plays it.
+the start (with each seed asked for, keeping the worst) and its final state scores it: progress
+toward the goal, hit points kept, and a large bonus once the goal is reached. The best few
+scripts of each step, one per distinct state of the hero, are extended by one chunk each (walk,
+jump, held jump, double jump, wait, punch, shield, climb) until a script reaches the goal. The
+runner is the only judge: nothing of the game's rules is copied here, so a change to a stage or
+to the hero is searched against as the game plays it. A run costs about a tenth of a second, most
+of it the runner's start, so a stage takes a few thousand runs: minutes, not seconds.
 
-    python3 tools/find_way.py --sim build/morvik-sim --stage 1 --at 32,810 --goal right \\
-        --out tests/replays/stage1_left_to_right.txt
+Goals: `right` and `left` (leave the stage through that edge); `stage:N` (stage N reached, for
+instance through a door); `boss` (the room's boss beaten, scored by its hit points and the
+distance to it); `x:X` (past world x X in the direction of travel). A way that ends in a change of
+stage gets the frames the change needs, so that the replay ends with the new stage's scene alone.
 
-Goals: `right` and `left` (leave the stage through that edge), `stage:N` (stage N reached, any
-way, such as through a door; the replay then waits for the change to finish), `boss` (the boss of the room beaten: scored by the boss's hit points
-lost and the distance to it), `x:X` (get past world x X in the direction of travel, for a part of
-a stage). `--via X,Y;X,Y...` names places the way must pass first, in order (each counts as
-passed when a step ends within 40 pixels of it): progress alone would lead the search into a
-dead end that lies toward the goal, such as a chest's cave beside a lift. `--map N:FILE` tries a
-draft. `--prefix FILE` starts from a script already found (its
-lines are kept as they are), so a long way can be found in parts.
+`--via X,Y;X,Y...` names places the way must pass first, in order (passed when a step ends within
+40 pixels): progress alone leads the search into dead ends that lie toward the goal, such as a
+chest's cave beside a lift. `--map N:FILE` searches a draft. `--prefix FILE` goes on from a
+script already found (the `.partial` file that a search writes after every step, or the first
+part of a way). `--seeds 1,97` scores each candidate by its worst seed, as the suite plays every
+replay with its own seed and that seed + 96; the script found is played with those at the end.
+
+The first area's replays came from, for example:
+
+    python3 tools/find_way.py --stage 2 --at 32,810 --via "272,681;272,400;352,393" \
+        --goal right --reaches "stage 3" --hp-weight 10 --beam 3 \
+        --chunks walk,jump,double,hop,wait,back,walkpunch,shield --out stage2.txt
+    python3 tools/find_way.py --stage 5 --at 140,394 --via "585,393" --goal boss --seeds 1,97 \
+        --chunks walk,back,wait,wait4,punch,bpunch,shield4,bshield,jump,double --out boss.txt
+    python3 tools/find_way.py --stage 5 --at 140,394 --prefix boss.txt --goal stage:6 \
+        --chunks walk,wait,up,shield4,jump,back --reaches "stage 6" --out exit.txt
+
+Run it with a copy of the runner (and its data/) when the build may relink the runner meanwhile.
 """
 
 import argparse

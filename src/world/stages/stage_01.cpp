@@ -1,14 +1,16 @@
 // Stage 1, the gunners' meadow: the shield, then the sliding lift. The hero comes up out of
 // stage 0's valley and meets, in order:
-// - two slopes up to the shield sign, with the first gunner in sight beyond it: his shots are
-//   slow and come one at a time, so the shield can be tried where a miss costs 40 points;
+// - slopes up to the shield sign, with the first gunner in sight beyond it: his shots are slow
+//   and come one at a time, so the shield can be tried where a miss costs 40 points;
 // - a lookout of three slopes with a short ladder down its far side, the gunner at its foot;
 // - the lift, sliding over a pit of spikes too wide to jump: ride it across. A fall costs a
-//   hit, and the pit is shallow enough to jump out of. Above the lift a one-way ledge, reached
-//   by a double jump from the lift, holds the foot of a ladder up to a chest of 大トロ;
+//   hit, and the pit is shallow enough to jump out of, so a hero who pays the hit may run
+//   through it in his safe frames. Above the lift a one-way ledge, reached by a double jump
+//   from the lift, holds the foot of a ladder up to a chest of 大トロ; the ladder also catches
+//   a hero jumping at it from either side of the pit;
 // - a narrow spike gap to jump with the second gunner firing from beyond it;
-// - down the slopes to the meadow, the third gunner, and three stalkers guarding the way into
-//   stage 2: they turn to follow the hero, so he fights them or jumps them.
+// - down the slopes to the meadow, the third gunner, a mound, and three stalkers guarding the
+//   way into stage 2: they turn to follow the hero, so he fights them or jumps them.
 // Going back, the stalkers stand at once in the hero's way; the lift is boarded at its right
 // end, and the lookout's ladder climbs its wall.
 

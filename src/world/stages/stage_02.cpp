@@ -6,8 +6,9 @@
 //   at the top a short hop crosses to the plateau;
 // - on the plateau, small humps, a spike trough, a walker coming the other way, and three
 //   stalkers: the stalkers and walker of stage 1 and stage 0 together;
-// - the climb: steps three tiles high and slopes back down, up to three hilltops held by triple
-//   gunners, the last two across a spike trough; then down to the edge into stage 3.
+// - the climb: steps two and three tiles high with slopes back down between them, up to three
+//   hilltops held by one, two and two triple gunners, the last across a spike trough; then down
+//   to the edge into stage 3.
 // Below the plateau, past the mound's gunners instead of up the lift, a cave whose roof slopes
 // down to it holds a chest of 大トロ, guarded by a spike trough between two humps; the lift is
 // the way back up.

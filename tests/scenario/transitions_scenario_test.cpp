@@ -274,8 +274,12 @@ bool reached(const std::string& what) {
   return what == "stage " + std::to_string(current_stage) && only_the_scene();
 }
 
-// Every replay under tests/replays/ that says what it reaches gets there, the hero alive.
+// Every replay under tests/replays/ that says what it reaches gets there, the hero alive, with
+// its own seed and with another: the enemies' aim and the turrets' fans vary with the seed, and a
+// way that works with one seed only is luck, not a way. The file's name says which stage and
+// which way failed.
 TEST_F(Transitions, EachReplayReachesWhatItSays) {
+  constexpr std::uint32_t OTHER_SEED_OFFSET = 96;
   int replays = 0;
   for (const auto& entry :
        std::filesystem::directory_iterator(MORVIK_SOURCE_DIR "/tests/replays")) {
@@ -284,16 +288,69 @@ TEST_F(Transitions, EachReplayReachesWhatItSays) {
     text << in.rdbuf();
     ReplayHeader header = read_replay_header(text.str());
     if (!header.found) continue;
-    SCOPED_TRACE(entry.path().filename().string());
     ++replays;
-    ASSERT_EQ(header.error, "");
+    ASSERT_EQ(header.error, "") << entry.path().filename().string();
     const std::string what = header.reaches;
-    Steps run(header.options, text.str(), root_);
-    EXPECT_TRUE(run.until([&] { return reached(what); }, 100000))
-        << "stopped on stage " << current_stage << " at " << player.x << ", " << player.y;
-    EXPECT_GT(player.hp, 0);
+    const std::uint32_t own_seed = header.options.seed;
+    for (std::uint32_t seed : {own_seed, own_seed + OTHER_SEED_OFFSET}) {
+      SCOPED_TRACE(entry.path().filename().string() + " with seed " + std::to_string(seed));
+      SimOptions options = header.options;
+      options.seed = seed;
+      Steps run(options, text.str(), root_);
+      EXPECT_TRUE(run.until([&] { return reached(what); }, 100000))
+          << "stopped on stage " << current_stage << " at " << player.x << ", " << player.y;
+      EXPECT_GT(player.hp, 0);
+    }
   }
   EXPECT_GE(replays, 2);
+}
+
+// Every way through the first area has its replay, starting where the game itself places the
+// hero: at the entry point that the neighbour's link (or the door) gives, or at the new game's
+// start. The replays themselves are played above.
+TEST_F(Transitions, EveryWayThroughTheFirstAreaHasAReplayFromItsEntryPoint) {
+  struct Way {
+    const char* file;
+    int stage;       // -1: a new game's start
+    int from_stage;  // whose link gives the entry point; -1: a boss room's door
+    bool from_left_neighbour;
+    int reaches;
+  };
+  const Way WAYS[] = {
+      {"stage0_into_stage1.txt", -1, -1, false, 1},
+      {"stage1_left_to_right.txt", 1, 0, true, 2},
+      {"stage1_right_to_left.txt", 1, 2, false, 0},
+      {"stage2_left_to_right.txt", 2, 1, true, 3},
+      {"stage2_right_to_left.txt", 2, 3, false, 1},
+      {"stage3_left_to_right.txt", 3, 2, true, 4},
+      {"stage3_right_to_left.txt", 3, 4, false, 2},
+      {"stage4_door_into_boss_room.txt", 4, 3, true, 5},
+      {"stage5_boss_beaten_to_exit.txt", 5, -1, false, 6},
+  };
+  for (const Way& way : WAYS) {
+    SCOPED_TRACE(way.file);
+    std::ifstream in(std::string(MORVIK_SOURCE_DIR "/tests/replays/") + way.file);
+    ASSERT_TRUE(in) << "no replay";
+    std::ostringstream text;
+    text << in.rdbuf();
+    const ReplayHeader header = read_replay_header(text.str());
+    ASSERT_TRUE(header.found);
+    EXPECT_EQ(header.error, "");
+    EXPECT_EQ(header.options.start, SimStart::NewGameNormal);
+    EXPECT_TRUE(header.options.maps.empty()) << "a replay plays the built-in stages";
+    EXPECT_EQ(header.reaches, "stage " + std::to_string(way.reaches));
+    EXPECT_EQ(header.options.stage, way.stage);
+    if (way.stage < 0) continue;
+    // A stage entered from its left neighbour is entered through that neighbour's right link.
+    EntryPoint entry{way.stage, 140, 394};
+    if (way.from_stage >= 0) {
+      const StageLinks& links = stage_table(way.from_stage)->links;
+      entry = way.from_left_neighbour ? links.right : links.left;
+    }
+    EXPECT_EQ(entry.stage, way.stage);
+    EXPECT_EQ(header.options.at_x, static_cast<float>(entry.x));
+    EXPECT_EQ(header.options.at_y, static_cast<float>(entry.y));
+  }
 }
 
 }  // namespace

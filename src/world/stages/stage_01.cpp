@@ -1,6 +1,18 @@
-// Stage 1: a stand-in until its layout is designed. It has the stage's size, its links and its
-// whole rows of ground, so the way through the area can already be walked; the terrain,
-// the tiles and the actors of the stage come with its design.
+// Stage 1, the gunners' meadow: the shield, then the sliding lift. The hero comes up out of
+// stage 0's valley and meets, in order:
+// - slopes up to the shield sign, with the first gunner in sight beyond it: his shots are slow
+//   and come one at a time, so the shield can be tried where a miss costs 40 points;
+// - a lookout of three slopes with a short ladder down its far side, the gunner at its foot;
+// - the lift, sliding over a pit of spikes too wide to jump: ride it across. A fall costs a
+//   hit, and the pit is shallow enough to jump out of, so a hero who pays the hit may run
+//   through it in his safe frames. Above the lift a one-way ledge, reached by a double jump
+//   from the lift, holds the foot of a ladder up to a chest of 大トロ; the ladder also catches
+//   a hero jumping at it from either side of the pit;
+// - a narrow spike gap to jump with the second gunner firing from beyond it;
+// - down the slopes to the meadow, the third gunner, a mound, and three stalkers guarding the
+//   way into stage 2: they turn to follow the hero, so he fights them or jumps them.
+// Going back, the stalkers stand at once in the hero's way; the lift is boarded at its right
+// end, and the lookout's ladder climbs its wall.
 
 #include <iterator>
 
@@ -18,25 +30,25 @@ constexpr const char* ROWS[] = {
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  5
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  6
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  7
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  8
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  9
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 10
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 11
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 12
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 13
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 14
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 15
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 16
+    "　　　　　　　　　　　　　　　　　　　　　　　　　　Ｂ　　02　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  8
+    "　　　　　　　　　　　　　　　　　　　　　　　　　　．ＢＢＢＢＢ梯　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  9
+    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　梯　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 10
+    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　梯　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 11
+    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　梯　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 12
+    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　梯　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 13
+    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　梯　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 14
+    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　梯　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 15
+    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　ススス　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 16
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 17
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 18
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 19
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 20
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 21
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 22
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 23
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 24
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 25
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 26
+    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　ア　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 18
+    "　　　　　　　　　　　　　　　　／ＢＢＢ梯　　　　　　　　　　　　　　　　　　　　　　　　／ＢＢＢＢ　　　ＢＢＢＢＢ＼　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 19
+    "　　　　　　　　　　　　　　　／．．．．梯　　　アＢＢ右　　　　　　　　　　ＢＢＢＢＢＢＢ．．．．．針針針．．．．．＊＼　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 20
+    "　　　　　　　　　　　　ｶ5　／．．．．．ＢＢＢＢＢ．．　　　　　　　　　　　．．．．．．．．．．．．．．．．．．．．．＊＼　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 21
+    "　　　　　　　　　ＥＦＢＢＢ．．．．．．．．．．．．．針針針針針針針針針針針．．．．．．．．．．．．．．．．．．．．．．＊ＣＤ　　　　　　ア　　　　ＥＦＢＢＢ　　　キ　キ　キ　　　"_sj,  // 22
+    "　　　　　　／ＢＢ．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．ＢＢＢＢＢＢＢＢＢＢＢＢＢ．．．ＢＢＢＢＢＢＢＢＢＢＢ"_sj,  // 23
+    "　　　　　／．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  // 24
+    "　　**　／．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  // 25
+    "ＢＢＢＢ．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  // 26
     "．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  // 27
     "．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  // 28
     "．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  // 29

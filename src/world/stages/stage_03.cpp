@@ -1,6 +1,14 @@
-// Stage 3: a stand-in until its layout is designed. It has the stage's size, its links and its
-// whole rows of ground, so the way through the area can already be walked; the terrain,
-// the tiles and the actors of the stage come with its design.
+// Stage 3, the turrets' corridor: a walkway between a ceiling of turrets and a deep floor, on
+// the way to the save room. The turrets fire their fans of five every 170 frames wherever the
+// hero is, so the stage is read by their rhythm: cross in a pause, or with the shield up.
+// - from the entry, a walkway broken by pits four tiles deep (a fall costs time, not hit points:
+//   a double jump gets out), with two stalkers on it;
+// - a covered trench under the second turret: a roof whose shade stops its shots, a rest;
+// - two more stalkers, then the valley: two slabs to jump across at walkway height, and below
+//   them the deep floor with the treasure chest of 唐揚げ, one spike beside it, and a step on
+//   the far side to climb back out;
+// - the last stretch: one more pit and a second covered trench under the fourth turret, then
+//   the edge into the save room.
 
 #include <iterator>
 
@@ -13,19 +21,19 @@ constexpr const char* ROWS[] = {
     "．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  //  0
     "．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  //  1
     "．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  //  2
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  3
+    "　　　　　　　弾　　　　　　　　　　　　　　　　　　　弾　　　　　　　　　　　　　　　　　　　　弾　　　　　　　　　　　　　　　　　　　　　　　弾　　　　　　　"_sj,  //  3
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  4
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  5
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  6
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  7
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  8
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  9
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 10
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 11
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 12
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 13
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 14
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 15
+    "　　　　　　　　　　　　　　　　　　　　　　　　　　ＢＢＢＢＢ　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　ＢＢＢＢＢ　　　　　　　　　"_sj,  //  7
+    "　　　　　　　　　　　　　　キ　　　　キ　　　　　　　　　　　　　　　　　　キ　　キ　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  8
+    "ＢＢＢＢＢＢＢＢＢＢ　　ＢＢＢＢＢＢＢＢＢＢ　　　Ｂ　　　　　ＢＢＢ　　　ＢＢＢＢＢＢ　ＢＢＢ　　　ＢＢＢ　　　ＢＢＢＢＢＢ　　　Ｂ　　　　　ＢＢＢＢＢＢＢＢＢ"_sj,  //  9
+    "．．．．．．．．．．　　．．．．．．．．．．　　　．ＢＢＢＢＢ．．．　　　．．．．．．　．．．　　　．．．　　　．．．．．．　　　．ＢＢＢＢＢ．．．．．．．．．"_sj,  // 10
+    "．．．．．．．．．．　　．．．．．．．．．．　　　．．．．．．．．．　　　．．．．．．　　　　　　　　　　　　　．．．．．．　　　．．．．．．．．．．．．．．．"_sj,  // 11
+    "．．．．．．．．．．　　．．．．．．．．．．　　　．．．．．．．．．　　　．．．．．．　　　　　　　　　　　　　．．．．．．　　　．．．．．．．．．．．．．．．"_sj,  // 12
+    "．．．．．．．．．．ＢＢ．．．．．．．．．．ＢＢＢ．．．．．．．．．ＢＢＢ．．．．．．　　　　　　　　　　　　Ｂ．．．．．．ＢＢＢ．．．．．．．．．．．．．．．"_sj,  // 13
+    "．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．　　　　　　　　　　　　．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  // 14
+    "．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．　　　　宝　　針　　　　．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  // 15
     "．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  // 16
     "．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  // 17
     "．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  // 18

@@ -40,7 +40,6 @@ const TerrainCase TERRAIN_CASES[] = {
     {1, TILE_GENTLE_RISE_LOWER, "Ｅ", 22},
     {1, TILE_GENTLE_RISE_UPPER, "Ｆ", 23},
     {1, TILE_CEILING_WEDGE, "//", 12},
-    {1, TILE_ONE_WAY, "ス", 9},
     {2, TILE_BLOCK, "Ｂ", 24},
     {2, TILE_GROUND, "．", 24},
     {2, TILE_SLOPE_RISING_RIGHT, "／", 30},
@@ -49,7 +48,6 @@ const TerrainCase TERRAIN_CASES[] = {
     {2, TILE_GENTLE_FALL_LOWER, "Ｄ", 27},
     {2, TILE_GENTLE_RISE_LOWER, "Ｅ", 28},
     {2, TILE_GENTLE_RISE_UPPER, "Ｆ", 29},
-    {2, TILE_ONE_WAY, "ス", 9},
     {3, TILE_BLOCK, "Ｂ", 32},
     {3, TILE_GROUND, "．", 32},
     {3, TILE_SLOPE_RISING_RIGHT, "／", 38},
@@ -58,13 +56,12 @@ const TerrainCase TERRAIN_CASES[] = {
     {3, TILE_GENTLE_FALL_LOWER, "Ｄ", 35},
     {3, TILE_GENTLE_RISE_LOWER, "Ｅ", 36},
     {3, TILE_GENTLE_RISE_UPPER, "Ｆ", 37},
-    {3, TILE_ONE_WAY, "ス", 9},
 };
 
 CollisionSet scratch_set;
 
 // The outline the game builds for `code` alone in the middle of a 3x3 stage, relative to the
-// tile's top-left corner. The body sits above the tile, where a one-way platform is solid.
+// tile's top-left corner. The body sits above the tile.
 std::vector<Point> game_outline(int area, TileCode code) {
   std::memset(&stage_map, 0, sizeof stage_map);
   stage_map.width = 3;
@@ -152,6 +149,22 @@ TEST_F(TerrainTiles, EachSolidTileIsDrawnAlongItsOutline) {
     EXPECT_EQ(holes, 0) << "transparent inside the outline, first at " << first;
     EXPECT_EQ(strays, 0) << "drawn outside the outline, first at " << first;
   }
+}
+
+// A one-way platform is solid only to a hero coming down onto it, so it shows the top he lands
+// on, whole, and stays open below, where he jumps through: a ledge, not a crate. Nothing of it
+// reaches outside its tile.
+TEST_F(TerrainTiles, AOneWayPlatformShowsItsTopAndIsOpenBelow) {
+  ASSERT_NE(sheet_, nullptr);
+  constexpr int ONE_WAY_CELL = 9;
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 32; ++x) EXPECT_TRUE(drawn(ONE_WAY_CELL, x, y)) << x << ", " << y;
+  int open = 0;
+  for (int y = 8; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) open += !drawn(ONE_WAY_CELL, x, y);
+  EXPECT_GT(open, 24 * 32 * 3 / 4) << "the space under the plank is mostly filled";
+  for (int y = 20; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) EXPECT_FALSE(drawn(ONE_WAY_CELL, x, y)) << x << ", " << y;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -351,6 +352,37 @@ TEST_P(LargeStage, TilesActorsAndTerrainAsListed) {
   if (listing->full_spike_row >= 0) {
     EXPECT_EQ(map_row(listing->full_spike_row),
               std::vector<TileCode>(stage_map.width, TILE_SPIKES));
+  }
+}
+
+// A lift's lane is clear of terrain over its whole travel: the lift's own box, and above it the
+// hero's box standing anywhere on it (his box may overhang either end by up to 24 pixels).
+// Terrain in the lane would scrape the rider off the lift or press him into the ground.
+TEST_P(LargeStage, EveryLiftsLaneIsClearOfTerrain) {
+  constexpr int RISE = 300;   // a rising lift's travel above its tile
+  constexpr int SLIDE = 300;  // a sliding lift's travel right of its tile
+  constexpr int OVERHANG = 24;
+  constexpr int HERO_HEIGHT = 44;
+  auto expect_clear = [](int left, int top, int right, int bottom, const char* what) {
+    for (int col = std::max(0, left / TILE_SIZE); col <= (right - 1) / TILE_SIZE; ++col) {
+      for (int row = std::max(0, top / TILE_SIZE); row <= (bottom - 1) / TILE_SIZE; ++row) {
+        EXPECT_FALSE(collides(tile_at(col, row)))
+            << what << " meets terrain at (" << col << ", " << row << ")";
+      }
+    }
+  };
+  for (int col = 0; col < stage_map.width; ++col) {
+    for (int row = 0; row < stage_map.height; ++row) {
+      const TileCode code = tile_at(col, row);
+      if (code != TILE_RISING_LIFT && code != TILE_SLIDING_LIFT) continue;
+      SCOPED_TRACE("lift at (" + std::to_string(col) + ", " + std::to_string(row) + ")");
+      const int x = col * TILE_SIZE, y = row * TILE_SIZE;
+      const int rise = code == TILE_RISING_LIFT ? RISE : 0;
+      const int slide = code == TILE_SLIDING_LIFT ? SLIDE : 0;
+      expect_clear(x, y - rise, x + TILE_SIZE + slide, y + TILE_SIZE, "the lift");
+      expect_clear(x - OVERHANG, y - rise - HERO_HEIGHT, x + TILE_SIZE + slide + OVERHANG, y,
+                   "its rider");
+    }
   }
 }
 

@@ -1,8 +1,8 @@
 // Stage 7, the sunken ruins: the first cave of the second area. A chasm over the spike row
 // splits it, and the only bridge is a row of three falling floors high under the roof: each
 // drops away once stood on, so it is crossed by jumping from plank to plank, never by walking.
-// - from the entry, beside the gentleman, a ruined tower climbed by three double jumps up to
-//   the bridge, with a flyer hovering over its top;
+// - from the entry, beside the gentleman, a ruined tower climbed by three double jumps (on to a
+//   block, back left to a ledge, right again to its top) up to the bridge, under a flyer;
 // - the bridge of falling floors over the chasm; a patroller paces an island in it, and a fall
 //   costs a spike hit and a double jump back out onto the island or the far floor;
 // - on the far side a landing under the roof, and beside it, one jump further, the chest of
@@ -29,11 +29,11 @@ constexpr const char* ROWS[] = {
     "　　　　　　　Ａ　　　　　　　　　　　　　　　　　　　　　　　　．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  //  6
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  //  7
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　ﾀ1　　　．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  //  8
-    "　　　　ＢＢＢＢＢ　　落　　　落　　　落　ＢＢＢ　　　　ＢＢＢＢ．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  //  9
+    "　　　　　ＢＢＢＢ　　落　　　落　　　落　ＢＢＢ　　　　ＢＢＢＢ．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  //  9
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 10
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 11
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 12
-    "ＢＢＢ　　　　　　　　　　　　　　　　　　　　　ＢＢＢ　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 13
+    "ＢＢ　　　　　　　　　　　　　　　　　　　　　　ＢＢＢ　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 13
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 14
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　イ　　　　　　　　　　　　　　　　　　　　　　　　　イ　　　　　　　　　　　　　　　　"_sj,  // 15
     "　　　　　　　　　　　　　　　　　　　　　ＢＢＢ　　　　　　　　　　　　ＢＢＢ　　　　　　　　　　　　　　　　　　　　　　　ＢＢＢ　　　　　　　　　　　　　　　"_sj,  // 16

@@ -305,29 +305,20 @@ TEST_F(Transitions, EachReplayReachesWhatItSays) {
   EXPECT_GE(replays, 2);
 }
 
-// Every way through the first area has its replay, starting where the game itself places the
-// hero: at the entry point that the neighbour's link (or the door) gives, or at the new game's
-// start. The replays themselves are played above.
-TEST_F(Transitions, EveryWayThroughTheFirstAreaHasAReplayFromItsEntryPoint) {
-  struct Way {
-    const char* file;
-    int stage;       // -1: a new game's start
-    int from_stage;  // whose link gives the entry point; -1: a boss room's door
-    bool from_left_neighbour;
-    int reaches;
-  };
-  const Way WAYS[] = {
-      {"stage0_into_stage1.txt", -1, -1, false, 1},
-      {"stage1_left_to_right.txt", 1, 0, true, 2},
-      {"stage1_right_to_left.txt", 1, 2, false, 0},
-      {"stage2_left_to_right.txt", 2, 1, true, 3},
-      {"stage2_right_to_left.txt", 2, 3, false, 1},
-      {"stage3_left_to_right.txt", 3, 2, true, 4},
-      {"stage3_right_to_left.txt", 3, 4, false, 2},
-      {"stage4_door_into_boss_room.txt", 4, 3, true, 5},
-      {"stage5_boss_beaten_to_exit.txt", 5, -1, false, 6},
-  };
-  for (const Way& way : WAYS) {
+// A way through a stage: its replay, where it starts and the stage it must reach.
+struct Way {
+  const char* file;
+  int stage;       // -1: a new game's start
+  int from_stage;  // whose link gives the entry point; -1: a boss room's door
+  bool from_left_neighbour;
+  int reaches;
+};
+
+// Each way's replay starts where the game itself places the hero: at the entry point that the
+// neighbour's link (or the door) gives, or at the new game's start. The replays themselves are
+// played above.
+void expect_replays_from_entry_points(const std::vector<Way>& ways) {
+  for (const Way& way : ways) {
     SCOPED_TRACE(way.file);
     std::ifstream in(std::string(MORVIK_SOURCE_DIR "/tests/replays/") + way.file);
     ASSERT_TRUE(in) << "no replay";
@@ -351,6 +342,29 @@ TEST_F(Transitions, EveryWayThroughTheFirstAreaHasAReplayFromItsEntryPoint) {
     EXPECT_EQ(header.options.at_x, static_cast<float>(entry.x));
     EXPECT_EQ(header.options.at_y, static_cast<float>(entry.y));
   }
+}
+
+// Every way through the first area.
+TEST_F(Transitions, EveryWayThroughTheFirstAreaHasAReplayFromItsEntryPoint) {
+  expect_replays_from_entry_points({
+      {"stage0_into_stage1.txt", -1, -1, false, 1},
+      {"stage1_left_to_right.txt", 1, 0, true, 2},
+      {"stage1_right_to_left.txt", 1, 2, false, 0},
+      {"stage2_left_to_right.txt", 2, 1, true, 3},
+      {"stage2_right_to_left.txt", 2, 3, false, 1},
+      {"stage3_left_to_right.txt", 3, 2, true, 4},
+      {"stage3_right_to_left.txt", 3, 4, false, 2},
+      {"stage4_door_into_boss_room.txt", 4, 3, true, 5},
+      {"stage5_boss_beaten_to_exit.txt", 5, -1, false, 6},
+  });
+}
+
+// Every way through the second area so far; its stages join as their designs land.
+TEST_F(Transitions, EveryWayThroughTheSecondAreaHasAReplayFromItsEntryPoint) {
+  expect_replays_from_entry_points({
+      {"stage7_left_to_right.txt", 7, 6, true, 8},
+      {"stage7_right_to_left.txt", 7, 8, false, 6},
+  });
 }
 
 }  // namespace

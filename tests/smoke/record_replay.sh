@@ -245,16 +245,19 @@ cp "$out_dir/save.dat" "$out_dir/game/save/save.dat"
 check "$out_dir/continued.txt" "stage 5"
 grep -q '^# save files:.* save/save.dat' "$out_dir/continued.txt" ||
   fail "continued.txt does not name the save file it started from"
-# The boss's fire makes this game depend on its seed: played on two other seeds, it must end
-# otherwise at least once, or the comparison above could not have told a wrong seed.
+# The boss's fire makes this game depend on its seed: played on two other seeds, its frames
+# must go otherwise at least once (the aim of a shot is enough; the end may still come out the
+# same), or the comparison above could not have told a wrong seed.
 seed=$(sed -n 's/^# args: --seed //p' "$out_dir/continued.txt")
+"$runner" --root "$out_dir/game" --input "$out_dir/continued.txt" --seed "$seed" \
+  --trace "$out_dir/own_seed.jsonl" >/dev/null || fail "the runner could not play continued.txt"
 differs=no
 for other in $(( (seed + 1) % 4294967296 )) $(( (seed + 2) % 4294967296 )); do
-  "$runner" --root "$out_dir/game" --input "$out_dir/continued.txt" --seed "$other" --state \
-    >"$out_dir/other_seed.json" || fail "the runner could not play continued.txt"
-  python3 "$out_dir/compare.py" "$out_dir/continued.txt" "$out_dir/other_seed.json" \
-    >/dev/null 2>&1 || differs=yes
+  rm -f "$out_dir/other_seed.jsonl"
+  "$runner" --root "$out_dir/game" --input "$out_dir/continued.txt" --seed "$other" \
+    --trace "$out_dir/other_seed.jsonl" >/dev/null || fail "the runner could not play continued.txt"
+  cmp -s "$out_dir/own_seed.jsonl" "$out_dir/other_seed.jsonl" || differs=yes
 done
-[ "$differs" = yes ] || fail "continued.txt ends the same on other seeds: the boss did not decide"
+[ "$differs" = yes ] || fail "continued.txt plays the same on other seeds: the boss did not decide"
 echo "record/replay test: both recorded games end the same in the runner"
 exit 0

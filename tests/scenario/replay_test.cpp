@@ -20,7 +20,7 @@ struct Replay {
 };
 
 const Replay REPLAYS[] = {
-    {"stage0_to_right_edge.txt", 0, 100.0f, 778.0f, true},
+    {"stage0_into_stage1.txt", 0, 100.0f, 778.0f, true},
 };
 
 std::string read_replay(const char* name) {

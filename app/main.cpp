@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     run_frame();
     platform::present();
     // Sounds are timed in frames of this loop, in the window as in the runner.
-    platform::end_headless_frame();
+    platform::end_sound_frame();
   }
   if (recording) recorder.finish();
   platform::shut_down();

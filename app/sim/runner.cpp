@@ -133,7 +133,7 @@ bool SimSession::step() {
   platform::begin_frame_record();
   run_frame();
   platform::present();
-  platform::end_headless_frame();
+  platform::end_sound_frame();
   seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   ++frame_;
   for (const Screenshot& s : options_->screenshots) {

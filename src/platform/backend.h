@@ -74,9 +74,9 @@ void set_scripted_pads(int count, const JoypadState* pads);
 // counted from the frame it starts in, on the silent clock and on the mixer alike (the mixer
 // still plays it aloud for as long as it lasts): what the game waits for is then counted in
 // its own frames, not in wall time, and a recorded game plays back frame for frame.
-void end_headless_frame();
-// Frames counted by end_headless_frame since the audio was set up.
-std::int64_t headless_frame();
+void end_sound_frame();
+// Frames counted by end_sound_frame since the audio was set up.
+std::int64_t sound_frame();
 
 // The sound record: paths (as the game gave them) of the sounds started since the last
 // begin_frame_record(), in order, handles and one-shot files alike. Only sounds that really
@@ -246,8 +246,8 @@ class AudioDevice {
   virtual bool play_music(const char* full_path) = 0;
   virtual void set_music_volume(int volume) = 0;
   virtual void stop_music() = 0;
-  virtual void end_headless_frame() = 0;
-  virtual std::int64_t headless_frame() = 0;
+  virtual void end_sound_frame() = 0;
+  virtual std::int64_t sound_frame() = 0;
   virtual void release() = 0;
 };
 

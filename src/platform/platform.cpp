@@ -107,12 +107,12 @@ void request_window_close() {
   video().request_close();
 }
 
-void end_headless_frame() {
-  audio().end_headless_frame();
+void end_sound_frame() {
+  audio().end_sound_frame();
 }
 
-std::int64_t headless_frame() {
-  return audio().headless_frame();
+std::int64_t sound_frame() {
+  return audio().sound_frame();
 }
 
 void begin_frame_record() {

@@ -28,8 +28,8 @@ class SilentClockAudio final : public AudioDevice {
   bool play_music(const char* full_path) override;
   void set_music_volume(int) override {}
   void stop_music() override {}
-  void end_headless_frame() override { ++clock_; }
-  std::int64_t headless_frame() override { return clock_; }
+  void end_sound_frame() override { ++clock_; }
+  std::int64_t sound_frame() override { return clock_; }
   void release() override;
 
   void set_probe(SoundLengthProbe probe) { probe_ = probe; }

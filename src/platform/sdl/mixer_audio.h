@@ -48,8 +48,8 @@ class MixerAudio final : public AudioDevice {
   bool play_music(const char* full_path) override;
   void set_music_volume(int volume) override;
   void stop_music() override;
-  void end_headless_frame() override { ++clock_; }
-  std::int64_t headless_frame() override { return clock_; }
+  void end_sound_frame() override { ++clock_; }
+  std::int64_t sound_frame() override { return clock_; }
   void release() override;
 
   // Everything waits while the window is inactive.

@@ -83,7 +83,7 @@ TEST_F(Mixer, SoundsPlayForTheirFramesNotForWallTime) {
     auto playing = [&] {
       return c.one_shot_file ? platform::sound_file_playing() : platform::sound_playing(h);
     };
-    for (int i = 0; i < 7; ++i) platform::end_headless_frame();  // start away from frame 0
+    for (int i = 0; i < 7; ++i) platform::end_sound_frame();  // start away from frame 0
     if (c.one_shot_file)
       platform::play_sound_file(c.file);
     else
@@ -91,7 +91,7 @@ TEST_F(Mixer, SoundsPlayForTheirFramesNotForWallTime) {
     SDL_Delay(100);  // the blip is over for the ear
     int frames = 0;
     while (playing() && frames < 1000) {
-      platform::end_headless_frame();
+      platform::end_sound_frame();
       ++frames;
     }
     EXPECT_EQ(frames, c.frames);
@@ -150,7 +150,7 @@ TEST(SilentClockLengths, DecodedFromTheFileItself) {
   for (int f = 0; f < 100; ++f) {
     half_frames += platform::sound_playing(half);
     odd_frames += platform::sound_playing(odd);
-    platform::end_headless_frame();
+    platform::end_sound_frame();
   }
   EXPECT_EQ(half_frames, 30);
   EXPECT_EQ(odd_frames, 61);  // a second and a sample, at any mixing rate

@@ -46,7 +46,7 @@ class SilentClock : public ::testing::Test {
     int n = 0;
     while (playing() && n < 1000) {
       ++n;
-      platform::end_headless_frame();
+      platform::end_sound_frame();
     }
     return n;
   }
@@ -75,7 +75,7 @@ TEST_F(SilentClock, SoundPlaysForItsLengthInFramesRoundedUp) {
   };
   for (const Case& c : cases) {
     sound_file("se.wav", c.samples, c.rate);
-    platform::end_headless_frame();  // start away from frame 0
+    platform::end_sound_frame();  // start away from frame 0
     const int h = platform::load_sound("se.wav", 3);
     ASSERT_NE(h, platform::INVALID_HANDLE);
     EXPECT_FALSE(platform::sound_playing(h));
@@ -90,9 +90,9 @@ TEST_F(SilentClock, AllBuffersBusyRestartsOneSoTheNewestPlayIsHeardToTheEnd) {
   sound_file("hit.wav", 10, 60);
   const int h = platform::load_sound("hit.wav", 2);
   platform::play_sound(h);  // frame 0
-  for (int i = 0; i < 4; ++i) platform::end_headless_frame();
+  for (int i = 0; i < 4; ++i) platform::end_sound_frame();
   platform::play_sound(h);  // frame 4
-  for (int i = 0; i < 2; ++i) platform::end_headless_frame();
+  for (int i = 0; i < 2; ++i) platform::end_sound_frame();
   platform::play_sound(h);  // frame 6: both buffers busy
   EXPECT_EQ(frames_playing([h] { return platform::sound_playing(h); }), 10);
 }
@@ -101,7 +101,7 @@ TEST_F(SilentClock, OneShotFileReplacesThePreviousOne) {
   sound_file("long.wav", 20, 60);
   sound_file("short.wav", 3, 60);
   platform::play_sound_file("long.wav");
-  for (int i = 0; i < 5; ++i) platform::end_headless_frame();
+  for (int i = 0; i < 5; ++i) platform::end_sound_frame();
   EXPECT_TRUE(platform::sound_file_playing());
   platform::play_sound_file("short.wav");
   EXPECT_EQ(frames_playing([] { return platform::sound_file_playing(); }), 3);
@@ -173,9 +173,9 @@ TEST_F(SilentClock, NullBackendsRestartTheClockAndForgetSounds) {
   const int h = platform::load_sound("se.wav", 3);
   platform::play_sound(h);
   platform::play_music("se.wav");
-  platform::end_headless_frame();
+  platform::end_sound_frame();
   platform::use_null_backends();
-  EXPECT_EQ(platform::headless_frame(), 0);
+  EXPECT_EQ(platform::sound_frame(), 0);
   EXPECT_FALSE(platform::sound_playing(h));
   EXPECT_EQ(platform::current_music(), nullptr);
   EXPECT_EQ(platform::recorded_sound_count(), 0);

@@ -66,7 +66,7 @@ std::string frames_after(const std::vector<Screenshot>& screenshots, int last) {
 
 bool set_sim_root(const std::string& root, std::string* error) {
   if (root.empty()) {
-    if (platform::set_root_to_program_folder()) return true;
+    if (platform::set_game_folders()) return true;
     *error = "cannot find the runner's own folder: give --root";
     return false;
   }

@@ -279,6 +279,10 @@ bool root_was_set();
 // data/ and save/ beside the binaries. False when that folder cannot be found or taken (no
 // path resolves then).
 bool set_root_to_program_folder();
+// In morvik_sdl: data/ and save/ where the game keeps them (game_folders.h): beside the program
+// for a build folder or a portable copy, in the installed data folder and the user's data
+// folder for an installed game. False when the program's folder cannot be found or taken.
+bool set_game_folders();
 
 // The seed last given to seed_random: the one a window's start-up took from the clock.
 std::uint32_t random_seed();

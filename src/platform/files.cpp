@@ -1,9 +1,11 @@
 // The game's files live under one root folder (data/ and save/ beside the program). Every
-// path the game gives is relative to it.
+// path the game gives is relative to it; an installed game keeps save/ under a root of its
+// own (set_save_root), so save/ paths resolve there.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -19,6 +21,25 @@ bool root_set = false;
 // False after a root that could not be taken: no path under it resolves, so nothing is read
 // from or written to some other folder instead.
 bool root_usable = true;
+// The folder holding save/ when it is not the root; empty: the root.
+char save_root_dir[MAX_PATH_BYTES] = "";
+
+bool is_save_path(const char* relative) {
+  return std::strncmp(relative, "save/", 5) == 0;
+}
+
+// Creates the folders above `full_path` that are missing, as the XDG rules ask (0700): the
+// save folder of an installed game appears on its first write. Only save/ grows folders: a
+// path elsewhere that does not exist is a mistake, not a place to create.
+void make_parent_folders(const char* full_path) {
+  char path[MAX_PATH_BYTES];
+  std::snprintf(path, sizeof path, "%s", full_path);
+  for (char* slash = std::strchr(path + 1, '/'); slash; slash = std::strchr(slash + 1, '/')) {
+    *slash = 0;
+    ::mkdir(path, 0700);
+    *slash = '/';
+  }
+}
 
 // open(2)'s flags for an fopen mode ("r", "rb", "w", "wb+", "a", ...); false for another mode.
 bool open_flags(const char* mode, int* flags) {
@@ -42,6 +63,7 @@ bool open_flags(const char* mode, int* flags) {
 
 bool set_root(const char* dir) {
   root_set = true;
+  save_root_dir[0] = 0;
   root_usable = dir && dir[0] && std::strlen(dir) <= static_cast<std::size_t>(MAX_ROOT_BYTES);
   if (!root_usable) {
     root_dir[0] = 0;
@@ -59,6 +81,16 @@ const char* root() {
   return root_dir;
 }
 
+bool set_save_root(const char* dir) {
+  save_root_dir[0] = 0;
+  if (!dir || !dir[0] || std::strlen(dir) > static_cast<std::size_t>(MAX_ROOT_BYTES)) return false;
+  std::snprintf(save_root_dir, sizeof save_root_dir, "%s", dir);
+  for (std::size_t n = std::strlen(save_root_dir); n > 1 && save_root_dir[n - 1] == '/'; --n) {
+    save_root_dir[n - 1] = 0;
+  }
+  return true;
+}
+
 bool root_was_set() {
   return root_set;
 }
@@ -66,10 +98,11 @@ bool root_was_set() {
 bool resolve_path(const char* relative, char* out, int cap) {
   if (!relative || !relative[0] || !out || cap <= 0) return false;
   if (relative[0] != '/' && !root_usable) return false;
+  const char* base = save_root_dir[0] && is_save_path(relative) ? save_root_dir : root_dir;
   const int n = relative[0] == '/'
                     ? std::snprintf(out, cap, "%s", relative)
-                    : std::snprintf(out, cap, "%s%s%s", root_dir,
-                                    std::strcmp(root_dir, "/") == 0 ? "" : "/", relative);
+                    : std::snprintf(out, cap, "%s%s%s", base,
+                                    std::strcmp(base, "/") == 0 ? "" : "/", relative);
   return n > 0 && n < cap;
 }
 
@@ -82,7 +115,11 @@ std::FILE* open_file(const char* relative_path, const char* mode) {
   // pipe would block the open until someone writes to it (for ever, at start-up), a device
   // could read for ever. So the open never waits (O_NONBLOCK), and what it opened is checked on
   // the descriptor itself, with no gap between a look at the path and the open.
-  const int fd = ::open(full, flags | O_NONBLOCK, 0666);
+  int fd = ::open(full, flags | O_NONBLOCK, 0666);
+  if (fd < 0 && errno == ENOENT && (flags & O_CREAT) && is_save_path(relative_path)) {
+    make_parent_folders(full);
+    fd = ::open(full, flags | O_NONBLOCK, 0666);
+  }
   if (fd < 0) return nullptr;
   struct stat st {};
   // A regular file reads and writes the same with or without O_NONBLOCK; it is cleared anyway

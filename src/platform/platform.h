@@ -124,9 +124,12 @@ int random_int(int n);
 // longer than MAX_ROOT_BYTES: nothing is read from or written to another folder instead.
 bool set_root(const char* dir);
 const char* root();
+// save/ paths resolve under `dir` instead of the root from now on, until the next set_root.
+// False (and save/ back under the root) when `dir` is empty or too long.
+bool set_save_root(const char* dir);
 // Opens root/relative_path with fopen's mode ("r", "w" or "a", with "b" or "+"); nullptr when
 // it cannot be opened or is not a regular file (a folder, a named pipe, a socket, a device is
-// no file). Opening never waits.
+// no file). Opening never waits. Writing under save/ creates the folders above the file that are missing.
 std::FILE* open_file(const char* relative_path, const char* mode);
 // Atomically replaces root/to with root/from. False on failure (root/from is then removed).
 bool replace_file(const char* from, const char* to);

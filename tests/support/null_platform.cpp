@@ -45,6 +45,7 @@ std::string NullPlatformTest::read_file(const char* relative) const {
   return s.str();
 }
 
-void NullPlatformTest::remove_save_folder() const {
+void NullPlatformTest::block_save_folder() const {
   std::filesystem::remove_all(root_ + "/save");
+  write_file("save", "not a folder");
 }

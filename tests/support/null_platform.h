@@ -24,7 +24,8 @@ class NullPlatformTest : public ::testing::Test {
   std::string path(const char* relative) const { return root_ + "/" + relative; }
   void write_file(const char* relative, const std::string& bytes) const;
   std::string read_file(const char* relative) const;
-  void remove_save_folder() const;
+  // A plain file where save/ belongs: nothing can be written under it, nor the folder made.
+  void block_save_folder() const;
 
   platform::JoypadState pads[platform::MAX_PADS]{};
   std::string root_;

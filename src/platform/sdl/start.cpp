@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "platform/backend.h"
+#include "platform/game_folders.h"
 #include "platform/null/null_video.h"
 #include "platform/null/silent_clock_audio.h"
 #include "platform/sdl/device_input.h"
@@ -52,6 +53,15 @@ bool set_root_to_program_folder() {
   const bool taken = set_root(base);
   SDL_free(base);
   return taken;
+}
+
+bool set_game_folders() {
+  char* base = SDL_GetBasePath();
+  if (base == nullptr) return false;
+  const GameFolders folders =
+      choose_game_folders(look_around(base, MORVIK_INSTALLED_DATA_RELATIVE));
+  SDL_free(base);
+  return set_root(folders.data_root.c_str()) && set_save_root(folders.save_root.c_str());
 }
 
 bool start(const StartOptions& options) {

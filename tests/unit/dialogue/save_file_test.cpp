@@ -118,8 +118,8 @@ TEST_F(SaveFile, AFailedWriteLeavesTheOldSaveWhole) {
   EXPECT_FALSE(save_game());
   EXPECT_EQ(read_file("save/save.dat"), old_save);
 
-  // No save folder at all.
-  remove_save_folder();
+  // No save folder, and none can be made.
+  block_save_folder();
   EXPECT_FALSE(save_game());
 }
 

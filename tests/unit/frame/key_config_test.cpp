@@ -105,7 +105,7 @@ TEST_F(KeyConfig, NumbersTooLargeForAnIntReadAsOutOfRange) {
 
 TEST_F(KeyConfig, MissingFileOrFolder) {
   EXPECT_FALSE(load_key_config());
-  remove_save_folder();
+  block_save_folder();
   set_default_key_config();
   save_key_config();  // nowhere to write: nothing happens
   EXPECT_FALSE(load_key_config());

@@ -41,7 +41,7 @@ TEST_F(SettingsFile, ReadsWhatTheFileHolds) {
 }
 
 TEST_F(SettingsFile, MissingFileGivesDefaultsAndNoFolderMeansNothingWritten) {
-  remove_save_folder();
+  block_save_folder();
   load_settings();
   EXPECT_EQ(settings.full_screen, 0);
   EXPECT_EQ(settings.music_volume, 0);

@@ -74,7 +74,7 @@ TEST_F(KeyConfigScreen, WaitsForReleaseBetweenEntriesAndMarksTheCurrentOne) {
 }
 
 TEST_F(KeyConfigScreen, NewKeysStayInForceWhenTheFileCannotBeWritten) {
-  remove_save_folder();
+  block_save_folder();
   start_game();
   open_screen();
   const int keys[KEY_ASSIGNMENT_ROWS] = {30, 31, 32, 33, 34, 35, 36, 37, 38};
@@ -85,7 +85,7 @@ TEST_F(KeyConfigScreen, NewKeysStayInForceWhenTheFileCannotBeWritten) {
     run_frame();
   }
   ASSERT_EQ(task_count(), 2);  // back on the options menu
-  EXPECT_FALSE(std::filesystem::exists(path("save")));
+  EXPECT_EQ(read_file("save"), "not a folder");
   for (int row = 0; row < KEY_ASSIGNMENT_ROWS; ++row)
     EXPECT_TRUE((key_assignments[row] == KeyAssignment{-1, 8, keys[row], 0})) << row;
   // And they drive the game: the key given to DecideJump presses it.

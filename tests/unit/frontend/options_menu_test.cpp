@@ -149,13 +149,17 @@ TEST_F(OptionsMenu, LeavingSavesTheSettings) {
   const Case cases[] = {
       {"cancel", true, X, false},
       {"back", true, Z, true},
-      {"cancel without a save folder", false, X, false},
-      {"back without a save folder", false, Z, true},
+      {"cancel where no save folder can be made", false, X, false},
+      {"back where no save folder can be made", false, Z, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
     std::filesystem::remove_all(path("save"));
-    if (c.save_folder) std::filesystem::create_directory(path("save"));
+    if (c.save_folder) {
+      std::filesystem::create_directory(path("save"));
+    } else {
+      block_save_folder();
+    }
     start({0, 0, 255});
     open_options();
     move_to(MusicLine);
@@ -168,7 +172,7 @@ TEST_F(OptionsMenu, LeavingSavesTheSettings) {
     if (c.save_folder) {
       EXPECT_EQ(read_file("save/config.dat"), le32(0) + le32(255) + le32(255));
     } else {
-      EXPECT_FALSE(std::filesystem::exists(path("save")));
+      EXPECT_EQ(read_file("save"), "not a folder");
     }
     // The title is in charge again and the arrow stayed on 設定.
     frame({});

@@ -130,6 +130,33 @@ TEST_F(Files, WholeFileWritesReplaceTheOldFileOrLeaveIt) {
   EXPECT_FALSE(platform::write_whole_file("nofolder/config.dat", "new", 3));
 }
 
+// An installed game keeps save/ under a root of its own: save/ paths go there, created on the
+// first write, everything else (data/) stays under the game's root.
+TEST_F(Files, SavePathsResolveUnderTheSaveRootWhichAppearsOnTheFirstWrite) {
+  const std::string save_root = dir / "home/.local/share/morvik";
+  ASSERT_TRUE(platform::set_save_root(save_root.c_str()));
+  EXPECT_EQ(platform::open_file("save/config.dat", "rb"), nullptr);
+  EXPECT_TRUE(platform::write_whole_file("save/config.dat", "cfg", 3));
+  EXPECT_EQ(read_all(save_root + "/save/config.dat"), "cfg");
+  EXPECT_EQ(read_all(dir / "save/config.dat"), "<missing>");
+  struct stat st {};
+  ASSERT_EQ(stat((save_root + "/save").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+  write_all(dir / "data.txt", "beside");
+  std::FILE* f = platform::open_file("data.txt", "rb");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+
+  // A new root (the runner's --root) takes save/ back under itself, and makes it again when
+  // it was removed: a portable copy whose save/ went missing keeps saving.
+  platform::set_root(dir.path().c_str());
+  rmdir((dir / "save").c_str());
+  EXPECT_TRUE(platform::write_whole_file("save/config.dat", "own", 3));
+  EXPECT_EQ(read_all(dir / "save/config.dat"), "own");
+  EXPECT_EQ(read_all(save_root + "/save/config.dat"), "cfg");
+}
+
 // Anything that is not a regular file where a file should be (a named pipe, a socket, a device)
 // is no file, for reading and for writing, and opening it never waits: a pipe nobody writes to
 // used to hang the game inside open() for ever.

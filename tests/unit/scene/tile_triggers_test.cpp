@@ -195,8 +195,8 @@ TEST_F(TileTriggers, ASavePointSavesHealsAndSaysWhetherItSaved) {
   EXPECT_EQ(talk_text(), "ＨＰが全快した！BCセーブできませんでした。BE");
   EXPECT_EQ(read_file("save/save.dat"), saved);
 
-  // No save folder at all.
-  remove_save_folder();
+  // No save folder, and none can be made.
+  block_save_folder();
   talk_window.open = false;
   player.hp = 20;
   pass_at(1.0f, 0.0f, true);

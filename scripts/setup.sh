@@ -17,7 +17,8 @@ packages=(build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev
   fonts-ipafont-gothic libmp3lame-dev)
 if [ -z "$game_only" ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils python3)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils python3
+    desktop-file-utils appstream)
 fi
 
 missing=()
@@ -37,9 +38,9 @@ if ((${#missing[@]})); then
 fi
 
 if [ -n "$game_only" ]; then
-  # The game and the data it reads; no tests, benchmarks or runner.
+  # The game, the data it reads and its icons; no tests, benchmarks or runner.
   cmake -S "$here" -B "$build" -DMORVIK_TESTS=OFF "$@" >/dev/null
-  cmake --build "$build" -j"$(nproc)" --target morvik
+  cmake --build "$build" -j"$(nproc)" --target morvik morvik_icons
 else
   cmake -S "$here" -B "$build" "$@" >/dev/null
   cmake --build "$build" -j"$(nproc)"

@@ -3,15 +3,18 @@
 //   morvik_assetgen picture NAME SOURCE_DIR OUT_DIR   one picture, from NAME.svg or NAME.pix
 //   morvik_assetgen sheet IMAGE_DIR OUT.png [NAME...] the contact sheet of every picture (or
 //                                                     of the named ones)
+//   morvik_assetgen icon SOURCE.svg SIZE OUT.png      the desktop icon at SIZE x SIZE
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "contact_sheet.h"
+#include "icon.h"
 #include "image.h"
 #include "picture_catalogue.h"
 #include "pixel_recipe.h"
@@ -80,10 +83,15 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "assetgen: %s\n", error.c_str());
     else
       std::printf("contact sheet: %s\n", argv[3]);
+  } else if (mode == "icon" && argc == 5) {
+    std::string error;
+    result = assetgen::write_icon(argv[2], std::atoi(argv[3]), argv[4], error) ? 0 : 1;
+    if (result) std::fprintf(stderr, "assetgen: %s\n", error.c_str());
   } else {
     std::fprintf(stderr,
                  "usage: morvik_assetgen picture NAME SOURCE_DIR OUT_DIR\n"
-                 "       morvik_assetgen sheet IMAGE_DIR OUT.png [NAME...]\n");
+                 "       morvik_assetgen sheet IMAGE_DIR OUT.png [NAME...]\n"
+                 "       morvik_assetgen icon SOURCE.svg SIZE OUT.png\n");
   }
   IMG_Quit();
   SDL_Quit();

@@ -1,6 +1,21 @@
-// Stage 8: a stand-in until its layout is designed. It has the stage's size, its links and its
-// whole rows of blocks, so the way through the area can already be walked; the terrain,
-// the tiles and the actors of the stage come with its design.
+// Stage 8, the sunken causeway: broken slabs of a ruined road over the spike row, under a roof
+// that has fallen in places, crossed on the moving parts of the ruin. Its idea is the seesaw,
+// the turning bar and the lift: the seesaw is met first where a slip costs nothing, then over the
+// spikes, and the bars and the lift carry the hero over the spikes to the high rock of the exit.
+// - from the entry, a step up to the first seesaw, which bridges a pit with a floor: it tips
+//   toward whoever walks past its pivot, and a slow walker is set down in the pit, from where
+//   a jump leads on. A gunner watches from a notch in the roof ahead;
+// - the low road goes on under that roof to the second seesaw, now over the spikes, with three
+//   flyers hovering round it. A ladder hangs into the pit at its far end: it catches a short
+//   jump and is the way up out of the spikes;
+// - the high road instead: a double jump up to the gunner's notch, onto the roof, and over the
+//   third seesaw up in the open. A slip from it lands on the low road, and both roads meet on
+//   the slab before the bars;
+// - a long slab to rest on, then two turning bars over the spikes, a quarter turn apart, with a
+//   flyer on the stone between them: one lies flat while the other stands upright, so each is
+//   crossed in its turn;
+// - a landing, and the lift in its shaft up to the rock of the exit. Coming from the right, the
+//   lift carries the hero down, or a drop down the shaft lands him on the landing's level.
 
 #include <iterator>
 
@@ -29,17 +44,17 @@ constexpr const char* ROWS[] = {
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 16
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 17
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 18
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 19
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 20
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 21
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 22
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 23
+    "　　　　　　　　　　　　　　　　ＢＢＢＢＢＢＢＢＢＢＢＢＢＢ　　　　傾　　　ＢＢＢＢ　　　　　　　　　　　　　　　　　　　　　　　　　　　　　．．．．．．．．．"_sj,  // 19
+    "　　　　　　　　　　　　　　　イＢＢＢＢＢＢＢＢＢＢＢＢＢＢ　　　　　　　　ＢＢＢＢ　　　　　Ａ　　　　　　　　　　　　　　　　　　　　　　　．．．．．．．．．"_sj,  // 20
+    "　　　　　　　　　　　　　　　ＢＢＢＢＢＢ　　　　　　　　Ａ　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　．．．．．．．．．"_sj,  // 21
+    "　　　　　　　　　　　　　　　　　　　　　　　Ａ　　　　　　Ａ　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　．．．．．．．．．"_sj,  // 22
+    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　．．．．．．．．．"_sj,  // 23
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 24
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 25
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 26
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 27
+    "　　．．．　　　　傾　　　．．．．．．．．　　　　傾　　　梯．．．．．．．．．．．．．．．．．．　　　　　　　Ａ　　　　　　　　　　　　　　　．．．．．．．．．"_sj,  // 25
+    "　　．．．　　　　　　　　．．．．．．．．　　　　　　　　梯．．．．．．．．．．．．．．．．．．　　　回　　．．　　　転　　．．．．．．．上．．．．．．．．．．"_sj,  // 26
+    "．．．．．．．．．．．．．．．．．．．．．　　　　　　　　梯．．．．．．．．．．．．．．．．．．　　　　　　．．　　　　　　．．．．．．．．．．．．．．．．．．"_sj,  // 27
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 28
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  // 29
+    "針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針針"_sj,  // 29
     "ＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢＢ"_sj,  // 30
 };
 // clang-format on

@@ -364,6 +364,8 @@ TEST_F(Transitions, EveryWayThroughTheSecondAreaHasAReplayFromItsEntryPoint) {
   expect_replays_from_entry_points({
       {"stage7_left_to_right.txt", 7, 6, true, 8},
       {"stage7_right_to_left.txt", 7, 8, false, 6},
+      {"stage9_left_to_right.txt", 9, 8, true, 10},
+      {"stage9_right_to_left.txt", 9, 10, false, 8},
   });
 }
 

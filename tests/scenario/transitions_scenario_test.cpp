@@ -366,6 +366,8 @@ TEST_F(Transitions, EveryWayThroughTheSecondAreaHasAReplayFromItsEntryPoint) {
       {"stage7_right_to_left.txt", 7, 8, false, 6},
       {"stage8_left_to_right.txt", 8, 7, true, 9},
       {"stage8_right_to_left.txt", 8, 9, false, 7},
+      {"stage9_left_to_right.txt", 9, 8, true, 10},
+      {"stage9_right_to_left.txt", 9, 10, false, 8},
   });
 }
 

@@ -369,6 +369,7 @@ TEST_F(Transitions, EveryWayThroughTheSecondAreaHasAReplayFromItsEntryPoint) {
       {"stage7_left_to_right.txt", 7, 6, true, 8},
       {"stage7_right_to_left.txt", 7, 8, false, 6},
       {"stage11_left_to_boss_room.txt", 11, 10, true, 12},
+      {"stage12_boss_beaten_to_exit.txt", 12, -1, false, 13},
   });
 }
 

@@ -66,6 +66,10 @@ CHUNKS = {
     "up": [(12, "UP")],
     "down": [(12, "DOWN")],
     "upfwd": [(12, "F UP")],
+    # Jump-punches, for bosses that only a hero in the air can reach: the punch near the top.
+    "jpunch": [(1, "F"), (11, "F Z"), (1, "F X"), (15, "F")],
+    "bjpunch": [(1, "B"), (11, "B Z"), (1, "B X"), (15, "B")],
+    "upunch": [(1, ""), (11, "Z"), (1, "X"), (15, "")],
 }
 DEFAULT_CHUNKS = "walk,jump,hop,high,double,air,wait,back,punch,shield"
 

@@ -333,7 +333,10 @@ void expect_replays_from_entry_points(const std::vector<Way>& ways) {
     EXPECT_EQ(header.options.stage, way.stage);
     if (way.stage < 0) continue;
     // A stage entered from its left neighbour is entered through that neighbour's right link.
-    EntryPoint entry{way.stage, 140, 394};
+    // A door leads in front of a boss room's exit door, or beside the door of the first room of
+    // the next area.
+    EntryPoint entry = stage_table(way.stage)->boss_room ? EntryPoint{way.stage, 140, 394}
+                                                          : EntryPoint{way.stage, 140, 266};
     if (way.from_stage >= 0) {
       const StageLinks& links = stage_table(way.from_stage)->links;
       entry = way.from_left_neighbour ? links.right : links.left;
@@ -362,12 +365,15 @@ TEST_F(Transitions, EveryWayThroughTheFirstAreaHasAReplayFromItsEntryPoint) {
 // Every way through the second area so far; its stages join as their designs land.
 TEST_F(Transitions, EveryWayThroughTheSecondAreaHasAReplayFromItsEntryPoint) {
   expect_replays_from_entry_points({
+      {"stage6_door_to_stage7.txt", 6, -1, false, 7},
       {"stage7_left_to_right.txt", 7, 6, true, 8},
       {"stage7_right_to_left.txt", 7, 8, false, 6},
       {"stage8_left_to_right.txt", 8, 7, true, 9},
       {"stage8_right_to_left.txt", 8, 9, false, 7},
       {"stage9_left_to_right.txt", 9, 8, true, 10},
       {"stage9_right_to_left.txt", 9, 10, false, 8},
+      {"stage11_left_to_boss_room.txt", 11, 10, true, 12},
+      {"stage12_boss_beaten_to_exit.txt", 12, -1, false, 13},
   });
 }
 

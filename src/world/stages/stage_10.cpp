@@ -1,18 +1,19 @@
 // Stage 10, the crusher gallery: the last cave before the save room, a low corridor of ruins under
-// six crushers. Each head slams down to the floor and climbs back on a beat of 144 frames; the
-// normal ones fall first, the lowered ones rise first, so neighbours of the two kinds slam 48
-// frames apart. A head is solid: walking into one that is low stops the hero beside it, and he
-// goes under as it climbs. Only the held jump fits under the roof; a double jump bumps it.
-// - from the entry, a first crusher alone over flat floor, with room on both sides to watch it
-//   and learn the beat; one spike in the floor after it, to be hopped;
-// - the first lowered crusher, and behind it a ruined block to climb out of its reach; below
-//   the block a patroller paces an island walled by the block and ended by a pit of spikes;
-// - the middle pair: a crusher, then a perch of stone over a second patroller's ledge, a spike
-//   before the next lowered crusher, so that the way from the perch leaps into its lane; a flyer
-//   hangs over the next pit, a third patroller holds the island between two pits;
-// - the last pair, a crusher and a lowered one with a single tile of floor between their heads:
-//   whoever walks on is stopped there by the second head, safe from the first, until it rises;
-// - then a last flyer over two wide pits and the way out to the save room.
+// six crushers. Each head slams down onto the floor and climbs back on a beat of 144 frames; the
+// normal ones fall first, the lowered ones rise first, so that neighbours of the two kinds slam 48
+// frames apart. A head is solid: walking into one that is low stops the hero beside it, safe, and
+// he goes under as it climbs. The roof is low: a held jump fits under it, a double jump bumps it.
+// - from the entry, the first crusher alone over flat floor, with room on both sides to watch it
+//   and learn the beat; after it one spike in the floor, to be hopped before the next;
+// - the first lowered crusher, and behind it a ruined block to climb out of its reach; below the
+//   block a patroller paces an island walled by the block and ended by a pit of two spikes;
+// - rest before the middle pair: a crusher, then a stone perch over the second patroller's ledge
+//   and a spike before the lowered crusher, so that the way on leaps from the perch into its lane
+//   (or drops to the ledge, past the patroller, and hops the spike);
+// - a flyer over a spike and the third patroller's island, then a pit before the last pair: a
+//   crusher and a lowered one with a single tile of floor between their heads, where whoever
+//   walks on is stopped by the second head, out of the first one's reach, until it rises;
+// - the last flyer over two wide pits, one more spike to hop, and the way out to the save room.
 
 #include <iterator>
 
@@ -31,7 +32,7 @@ constexpr const char* ROWS[] = {
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　Ａ　　　　　　　　　　"_sj,  //  6
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　Ａ　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  7
     "　　　　　　　　　　　　　　　　　　ＢＢｷ2　　　　　　　　　　　　　Ｂ　　ｷ2　　　　　　　　　　ｷ2　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  8
-    "．．．．．．．．．．針．．．．．．．．．．．．．針針．．．．．．．．．．．．針．．．．．．針針．．．針針．．．．．．．．．．．．．針針針．．．針針針．．．．．．"_sj,  //  9
+    "．．．．．．．．．．針．．．．．．．．．．．．．針針．．．．．．．．．．．．針．．．．．．針．．．．針針．．．．．．．．．．．．．針針針．．．針針針．．針．．．"_sj,  //  9
     "．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  // 10
     "．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  // 11
     "．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  // 12

@@ -364,6 +364,8 @@ TEST_F(Transitions, EveryWayThroughTheSecondAreaHasAReplayFromItsEntryPoint) {
   expect_replays_from_entry_points({
       {"stage7_left_to_right.txt", 7, 6, true, 8},
       {"stage7_right_to_left.txt", 7, 8, false, 6},
+      {"stage10_left_to_right.txt", 10, 9, true, 11},
+      {"stage10_right_to_left.txt", 10, 11, false, 9},
   });
 }
 

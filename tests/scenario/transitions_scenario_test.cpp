@@ -362,7 +362,7 @@ TEST_F(Transitions, EveryWayThroughTheFirstAreaHasAReplayFromItsEntryPoint) {
   });
 }
 
-// Every way through the second area so far; its stages join as their designs land.
+// Every way through the second area.
 TEST_F(Transitions, EveryWayThroughTheSecondAreaHasAReplayFromItsEntryPoint) {
   expect_replays_from_entry_points({
       {"stage6_door_to_stage7.txt", 6, -1, false, 7},
@@ -372,6 +372,8 @@ TEST_F(Transitions, EveryWayThroughTheSecondAreaHasAReplayFromItsEntryPoint) {
       {"stage8_right_to_left.txt", 8, 9, false, 7},
       {"stage9_left_to_right.txt", 9, 8, true, 10},
       {"stage9_right_to_left.txt", 9, 10, false, 8},
+      {"stage10_left_to_right.txt", 10, 9, true, 11},
+      {"stage10_right_to_left.txt", 10, 11, false, 9},
       {"stage11_left_to_boss_room.txt", 11, 10, true, 12},
       {"stage12_boss_beaten_to_exit.txt", 12, -1, false, 13},
   });

@@ -1,6 +1,19 @@
-// Stage 10: a stand-in until its layout is designed. It has the stage's size, its links and its
-// whole rows of ground, so the way through the area can already be walked; the terrain,
-// the tiles and the actors of the stage come with its design.
+// Stage 10, the crusher gallery: the last cave before the save room, a low corridor of ruins under
+// six crushers. Each head slams down onto the floor and climbs back on a beat of 144 frames; the
+// normal ones fall first, the lowered ones rise first, so that neighbours of the two kinds slam 48
+// frames apart. A head is solid: walking into one that is low stops the hero beside it, safe, and
+// he goes under as it climbs. The roof is low: a held jump fits under it, a double jump bumps it.
+// - from the entry, the first crusher alone over flat floor, with room on both sides to watch it
+//   and learn the beat; after it one spike in the floor, to be hopped before the next;
+// - the first lowered crusher, and behind it a ruined block to climb out of its reach; below the
+//   block a patroller paces an island walled by the block and ended by a pit of two spikes;
+// - rest before the middle pair: a crusher, then a stone perch over the second patroller's ledge
+//   and a spike before the lowered crusher, so that the way on leaps from the perch into its lane
+//   (or drops to the ledge, past the patroller, and hops the spike);
+// - a flyer over a spike and the third patroller's island, then a pit before the last pair: a
+//   crusher and a lowered one with a single tile of floor between their heads, where whoever
+//   walks on is stopped by the second head, out of the first one's reach, until it rises;
+// - the last flyer over two wide pits, one more spike to hop, and the way out to the save room.
 
 #include <iterator>
 
@@ -13,13 +26,13 @@ constexpr const char* ROWS[] = {
     "．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  //  0
     "．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  //  1
     "．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  //  2
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  3
+    "　　　　　　潰　　ＢＢＢ　　　ﾂ2　　　　　　　　　　ＢＢ　　　潰　　　　　　　　　ﾂ2　　　　　　　　　　ＢＢ　　潰　　　　ﾂ2　　　　ＢＢＢ　　　　　　ＢＢＢ　　"_sj,  //  3
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  4
     "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  5
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  6
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  7
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  8
-    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  9
+    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　Ａ　　　　　　　　　　"_sj,  //  6
+    "　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　Ａ　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  7
+    "　　　　　　　　　　　　　　　　　　ＢＢｷ2　　　　　　　　　　　　　Ｂ　　ｷ2　　　　　　　　　　ｷ2　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　"_sj,  //  8
+    "．．．．．．．．．．針．．．．．．．．．．．．．針針．．．．．．．．．．．．針．．．．．．針．．．．針針．．．．．．．．．．．．．針針針．．．針針針．．針．．．"_sj,  //  9
     "．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  // 10
     "．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  // 11
     "．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  // 12

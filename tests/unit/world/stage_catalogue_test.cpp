@@ -355,6 +355,17 @@ TEST_P(LargeStage, TilesActorsAndTerrainAsListed) {
   }
 }
 
+// Every tile of the rectangle (pixels, right and bottom exclusive) is free of terrain the hero
+// collides with.
+void expect_clear_of_terrain(int left, int top, int right, int bottom, const char* what) {
+  for (int col = std::max(0, left / TILE_SIZE); col <= (right - 1) / TILE_SIZE; ++col) {
+    for (int row = std::max(0, top / TILE_SIZE); row <= (bottom - 1) / TILE_SIZE; ++row) {
+      EXPECT_FALSE(collides(tile_at(col, row)))
+          << what << " meets terrain at (" << col << ", " << row << ")";
+    }
+  }
+}
+
 // A lift's lane is clear of terrain over its whole travel: the lift's own box, and above it the
 // hero's box standing anywhere on it (his box may overhang either end by up to 24 pixels).
 // Terrain in the lane would scrape the rider off the lift or press him into the ground.
@@ -363,14 +374,6 @@ TEST_P(LargeStage, EveryLiftsLaneIsClearOfTerrain) {
   constexpr int SLIDE = 300;  // a sliding lift's travel right of its tile
   constexpr int OVERHANG = 24;
   constexpr int HERO_HEIGHT = 44;
-  auto expect_clear = [](int left, int top, int right, int bottom, const char* what) {
-    for (int col = std::max(0, left / TILE_SIZE); col <= (right - 1) / TILE_SIZE; ++col) {
-      for (int row = std::max(0, top / TILE_SIZE); row <= (bottom - 1) / TILE_SIZE; ++row) {
-        EXPECT_FALSE(collides(tile_at(col, row)))
-            << what << " meets terrain at (" << col << ", " << row << ")";
-      }
-    }
-  };
   for (int col = 0; col < stage_map.width; ++col) {
     for (int row = 0; row < stage_map.height; ++row) {
       const TileCode code = tile_at(col, row);
@@ -379,9 +382,26 @@ TEST_P(LargeStage, EveryLiftsLaneIsClearOfTerrain) {
       const int x = col * TILE_SIZE, y = row * TILE_SIZE;
       const int rise = code == TILE_RISING_LIFT ? RISE : 0;
       const int slide = code == TILE_SLIDING_LIFT ? SLIDE : 0;
-      expect_clear(x, y - rise, x + TILE_SIZE + slide, y + TILE_SIZE, "the lift");
-      expect_clear(x - OVERHANG, y - rise - HERO_HEIGHT, x + TILE_SIZE + slide + OVERHANG, y,
-                   "its rider");
+      expect_clear_of_terrain(x, y - rise, x + TILE_SIZE + slide, y + TILE_SIZE, "the lift");
+      expect_clear_of_terrain(x - OVERHANG, y - rise - HERO_HEIGHT,
+                              x + TILE_SIZE + slide + OVERHANG, y, "its rider");
+    }
+  }
+}
+
+// A crusher's head (128 pixels wide, centred on its tile's left edge) travels from its tile down
+// 192 pixels and back, and meets nothing but the floor it slams onto: rock in its lane would have
+// the head sink into the rock, and a ledge there is a trap that the head closes on.
+TEST_P(LargeStage, EveryCrushersLaneIsClearOfTerrain) {
+  constexpr int HALF_WIDTH = 64;
+  constexpr int TRAVEL = 192;
+  for (int col = 0; col < stage_map.width; ++col) {
+    for (int row = 0; row < stage_map.height; ++row) {
+      const TileCode code = tile_at(col, row);
+      if (code != TILE_CRUSHER && code != TILE_CRUSHER_LOWERED) continue;
+      SCOPED_TRACE("crusher at (" + std::to_string(col) + ", " + std::to_string(row) + ")");
+      const int x = col * TILE_SIZE, y = row * TILE_SIZE;
+      expect_clear_of_terrain(x - HALF_WIDTH, y, x + HALF_WIDTH, y + TRAVEL, "its head");
     }
   }
 }

@@ -379,4 +379,11 @@ TEST_F(Transitions, EveryWayThroughTheSecondAreaHasAReplayFromItsEntryPoint) {
   });
 }
 
+TEST_F(Transitions, EveryWayThroughTheThirdAreaHasAReplayFromItsEntryPoint) {
+  expect_replays_from_entry_points({
+      {"stage14_left_to_right.txt", 14, 13, true, 15},
+      {"stage14_right_to_left.txt", 14, 15, false, 13},
+  });
+}
+
 }  // namespace

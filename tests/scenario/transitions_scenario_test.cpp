@@ -386,4 +386,11 @@ TEST_F(Transitions, EveryWayThroughTheThirdAreaHasAReplayFromItsEntryPoint) {
   });
 }
 
+TEST_F(Transitions, EveryWayThroughTheThirdAreaHasAReplayFromItsEntryPoint) {
+  expect_replays_from_entry_points({
+      {"stage15_left_to_right.txt", 15, 14, true, 16},
+      {"stage15_right_to_left.txt", 15, 16, false, 14},
+  });
+}
+
 }  // namespace

@@ -311,7 +311,7 @@ struct Way {
   int stage;       // -1: a new game's start
   int from_stage;  // whose link gives the entry point; -1: a boss room's door
   bool from_left_neighbour;
-  int reaches;
+  int reaches;  // -1: the game clear, which the treasure leads to
 };
 
 // Each way's replay starts where the game itself places the hero: at the entry point that the
@@ -329,7 +329,8 @@ void expect_replays_from_entry_points(const std::vector<Way>& ways) {
     EXPECT_EQ(header.error, "");
     EXPECT_EQ(header.options.start, SimStart::NewGameNormal);
     EXPECT_TRUE(header.options.maps.empty()) << "a replay plays the built-in stages";
-    EXPECT_EQ(header.reaches, "stage " + std::to_string(way.reaches));
+    EXPECT_EQ(header.reaches,
+              way.reaches < 0 ? "clear" : "stage " + std::to_string(way.reaches));
     EXPECT_EQ(header.options.stage, way.stage);
     if (way.stage < 0) continue;
     // A stage entered from its left neighbour is entered through that neighbour's right link.
@@ -379,17 +380,16 @@ TEST_F(Transitions, EveryWayThroughTheSecondAreaHasAReplayFromItsEntryPoint) {
   });
 }
 
+// Every way through the third area so far; its stages join as their designs land.
 TEST_F(Transitions, EveryWayThroughTheThirdAreaHasAReplayFromItsEntryPoint) {
   expect_replays_from_entry_points({
+      {"stage13_door_to_stage14.txt", 13, -1, false, 14},
       {"stage14_left_to_right.txt", 14, 13, true, 15},
       {"stage14_right_to_left.txt", 14, 15, false, 13},
-  });
-}
-
-TEST_F(Transitions, EveryWayThroughTheThirdAreaHasAReplayFromItsEntryPoint) {
-  expect_replays_from_entry_points({
       {"stage15_left_to_right.txt", 15, 14, true, 16},
       {"stage15_right_to_left.txt", 15, 16, false, 14},
+      {"stage18_left_to_boss_room.txt", 18, 17, true, 19},
+      {"stage20_treasure_to_clear.txt", 20, -1, false, -1},
   });
 }
 

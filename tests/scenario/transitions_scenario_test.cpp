@@ -377,4 +377,11 @@ TEST_F(Transitions, EveryWayThroughTheSecondAreaHasAReplayFromItsEntryPoint) {
   });
 }
 
+// Every way through the third area so far; its stages join as their designs land.
+TEST_F(Transitions, EveryWayThroughTheThirdAreaHasAReplayFromItsEntryPoint) {
+  expect_replays_from_entry_points({
+      {"stage16_left_to_right.txt", 16, 15, true, 17},
+  });
+}
+
 }  // namespace

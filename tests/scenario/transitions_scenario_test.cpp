@@ -388,6 +388,7 @@ TEST_F(Transitions, EveryWayThroughTheThirdAreaHasAReplayFromItsEntryPoint) {
       {"stage14_right_to_left.txt", 14, 15, false, 13},
       {"stage15_left_to_right.txt", 15, 14, true, 16},
       {"stage15_right_to_left.txt", 15, 16, false, 14},
+      {"stage16_left_to_right.txt", 16, 15, true, 17},
       {"stage18_left_to_boss_room.txt", 18, 17, true, 19},
       {"stage20_treasure_to_clear.txt", 20, -1, false, -1},
   });

@@ -379,4 +379,11 @@ TEST_F(Transitions, EveryWayThroughTheSecondAreaHasAReplayFromItsEntryPoint) {
   });
 }
 
+TEST_F(Transitions, EveryWayThroughTheThirdAreaHasAReplayFromItsEntryPoint) {
+  expect_replays_from_entry_points({
+      {"stage17_left_to_right.txt", 17, 16, true, 18},
+      {"stage17_right_to_left.txt", 17, 18, false, 16},
+  });
+}
+
 }  // namespace

@@ -59,22 +59,26 @@ bool open_flags(const char* mode, int* flags) {
   }
 }
 
+// Copies `dir` into `folder` (MAX_PATH_BYTES) without its trailing slashes, so that "data/x" is
+// joined with one slash whether or not the folder was given with one. False, and `folder`
+// emptied, when `dir` is missing, empty or longer than MAX_ROOT_BYTES.
+bool take_folder(char* folder, const char* dir) {
+  folder[0] = 0;
+  if (!dir || !dir[0] || std::strlen(dir) > static_cast<std::size_t>(MAX_ROOT_BYTES)) return false;
+  std::snprintf(folder, MAX_PATH_BYTES, "%s", dir);
+  for (std::size_t n = std::strlen(folder); n > 1 && folder[n - 1] == '/'; --n) {
+    folder[n - 1] = 0;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool set_root(const char* dir) {
   root_set = true;
   save_root_dir[0] = 0;
-  root_usable = dir && dir[0] && std::strlen(dir) <= static_cast<std::size_t>(MAX_ROOT_BYTES);
-  if (!root_usable) {
-    root_dir[0] = 0;
-    return false;
-  }
-  std::snprintf(root_dir, sizeof root_dir, "%s", dir);
-  // "data/x" is joined with one slash whether or not the folder was given with one.
-  for (std::size_t n = std::strlen(root_dir); n > 1 && root_dir[n - 1] == '/'; --n) {
-    root_dir[n - 1] = 0;
-  }
-  return true;
+  root_usable = take_folder(root_dir, dir);
+  return root_usable;
 }
 
 const char* root() {
@@ -82,13 +86,7 @@ const char* root() {
 }
 
 bool set_save_root(const char* dir) {
-  save_root_dir[0] = 0;
-  if (!dir || !dir[0] || std::strlen(dir) > static_cast<std::size_t>(MAX_ROOT_BYTES)) return false;
-  std::snprintf(save_root_dir, sizeof save_root_dir, "%s", dir);
-  for (std::size_t n = std::strlen(save_root_dir); n > 1 && save_root_dir[n - 1] == '/'; --n) {
-    save_root_dir[n - 1] = 0;
-  }
-  return true;
+  return take_folder(save_root_dir, dir);
 }
 
 bool root_was_set() {

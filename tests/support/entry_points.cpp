@@ -26,7 +26,8 @@ std::vector<Entry> all_entry_points() {
 
 bool stage_is_designed(int n) {
   // Add each large stage here when its design lands.
-  static const int DESIGNED[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20};
+  static const int DESIGNED[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9, 10,
+                                 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
   for (int d : DESIGNED) {
     if (d == n) return true;
   }

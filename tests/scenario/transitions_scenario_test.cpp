@@ -392,6 +392,7 @@ TEST_F(Transitions, EveryWayThroughTheThirdAreaHasAReplayFromItsEntryPoint) {
       {"stage17_left_to_right.txt", 17, 16, true, 18},
       {"stage17_right_to_left.txt", 17, 18, false, 16},
       {"stage18_left_to_boss_room.txt", 18, 17, true, 19},
+      {"stage19_boss_beaten_to_exit.txt", 19, -1, false, 20},
       {"stage20_treasure_to_clear.txt", 20, -1, false, -1},
   });
 }

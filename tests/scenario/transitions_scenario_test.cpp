@@ -389,6 +389,7 @@ TEST_F(Transitions, EveryWayThroughTheThirdAreaHasAReplayFromItsEntryPoint) {
       {"stage15_left_to_right.txt", 15, 14, true, 16},
       {"stage15_right_to_left.txt", 15, 16, false, 14},
       {"stage16_left_to_right.txt", 16, 15, true, 17},
+      {"stage16_right_to_left.txt", 16, 17, false, 15},
       {"stage17_left_to_right.txt", 17, 16, true, 18},
       {"stage17_right_to_left.txt", 17, 18, false, 16},
       {"stage18_left_to_boss_room.txt", 18, 17, true, 19},

@@ -9,9 +9,9 @@
 //   sweeps, and a hole beside it leads on to a ledge on the right wall (the hall's two stalkers
 //   pace its floor under the blades, a warning of what the pillars do);
 // - the barracks: from the ledge down onto a long floor walked to the left past two
-//   patrollers, one of them under the ledge, to a hole in the far corner; steps on the right
-//   wall here, in the hall and at the foot of the long ramp keep every climb back within four
-//   tiles;
+//   patrollers, one of them under the ledge, to a hole in the far corner; the ledge hangs four
+//   tiles over the floor, and steps on the right wall in the hall and at the foot of the long
+//   ramp keep every other climb back within four tiles too;
 // - the first crowd: a ramp and a gentle slope down to a floor of three stalkers, met head on;
 //   past them a hole, and across it the chest of ﾀ5 on a step held by two more stalkers (the
 //   detour: a jump over the hole and back);
@@ -51,10 +51,10 @@ constexpr const char* ROWS[] = {
     "．　　　　　　　　　　　　　　　　　　　　　　　　　　　　．"_sj,  // 18
     "．　　　　　　　　　　　　　　　　　　　　　　　　　　　　．"_sj,  // 19
     "．　　　　　　　　　　　　　　　　　　　　　　　　　　　　．"_sj,  // 20
-    "．　　　　　　　　　　　　　　　　　　　　　　　．．．．．．"_sj,  // 21
-    "．　　　　　　　　　　　　　　　　　　　　　　　　　　　　．"_sj,  // 22
+    "．　　　　　　　　　　　　　　　　　　　　　　　　　　　　．"_sj,  // 21
+    "．　　　　　　　　　　　　　　　　　　　　　　　．．．．．．"_sj,  // 22
     "．　　　　　　　　　　　　　　　　　　　　　　　　　　　　．"_sj,  // 23
-    "．　　　　　　　　　　　　　　　　　　　　　　　　　　　．．"_sj,  // 24
+    "．　　　　　　　　　　　　　　　　　　　　　　　　　　　　．"_sj,  // 24
     "．　　　ｷ2　　　　　　　　　　　　　　　　　　ｷ2　　　　　．"_sj,  // 25
     "．　　．．．．．．．．．．．．．．．．．．．．．．．．．．．"_sj,  // 26
     "．　　　　　　　　　　　　　　　　　　　　　　　　　　　　．"_sj,  // 27

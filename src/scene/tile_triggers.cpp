@@ -306,7 +306,7 @@ constexpr int CHEST_ITEM_NAME_COUNT = sizeof CHEST_ITEM_NAMES / sizeof CHEST_ITE
 constexpr Translated CHEST_FOUND = {"%sを拾った！BE"_sj, "You found %s!BE"_sj};
 constexpr Translated CHEST_NO_ROOM = {
     "アイテムがいっぱいで%sは拾えません。アイテムを整理してください。BE"_sj,
-    "Your bag is full: no room for;%s.;Make some room and come back.BE"_sj};
+    "Your bag is full: no room for;%s.;Tidy up your items and come back.BE"_sj};
 
 }  // namespace
 

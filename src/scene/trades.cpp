@@ -30,7 +30,7 @@ const Trade TRADES[TRADE_COUNT] = {
      {"ムシャムシャ・・・;やはりおいしいわ・・・BE"_sj,
       "Munch, munch...;Mmm, just as yummy as I hoped!BE"_sj},
      {"おいしかった。お礼にこれをあげるわBE"_sj,
-      "That was yummy! Here, these are;for you, as thanks.BE"_sj},
+      "That was so good! Here, these;are for you, as a thank-you.BE"_sj},
      {"餃子を３つ手に入れた！SBE"_sj, "You got three gyoza!SBE"_sj},
      {"タコ焼きを持っていませんBE"_sj, "You don't have any takoyaki.BE"_sj},
      {"ケチねぇ・・・BE"_sj, "Meanie...BE"_sj}},

@@ -63,10 +63,17 @@ struct WindowText {
 };
 
 // What typing the text shows: its control letters other than ";" in order, and the faults of
-// its layout.
+// its layout, each once.
 struct Typed {
   std::string controls;
   std::vector<std::string> faults;
+
+  void fault(const std::string& what) {
+    for (const std::string& f : faults) {
+      if (f == what) return;
+    }
+    faults.push_back(what);
+  }
 };
 
 Typed type_through(const char* text, const WindowShape& shape, Language language) {
@@ -75,7 +82,7 @@ Typed type_through(const char* text, const WindowShape& shape, Language language
   const int room = (shape.box_width - shape.text_left) / PIXELS_A_BYTE;
   WindowTyping t;
   start_typing(t, text, shape.kind, language);
-  if (std::strcmp(t.text, text) != 0) typed.faults.push_back("the window cannot hold it whole");
+  if (std::strcmp(t.text, text) != 0) typed.fault("the window cannot hold it whole");
   for (int steps = 0; !t.end && steps < WINDOW_TEXT_BYTES; ++steps) {
     t.wait = false;
     t.stop = false;
@@ -87,21 +94,21 @@ Typed type_through(const char* text, const WindowShape& shape, Language language
     }
     // A written character always moves the column on, unless the window started a line.
     if (language == Language::En && t.column <= column)
-      typed.faults.push_back("the window cuts the line \"" + utf8(t.lines[t.line]) + "\" itself");
+      typed.fault("the window cuts the line \"" + utf8(t.lines[t.line]) + "\" itself");
     if (t.line >= visible_lines)
-      typed.faults.push_back("line " + std::to_string(t.line + 1) + " is below the box");
+      typed.fault("line " + std::to_string(t.line + 1) + " is below the box");
     for (const auto& line : t.lines) {
       if (static_cast<int>(std::strlen(line)) > room)
-        typed.faults.push_back("\"" + utf8(line) + "\" sticks out of the box");
+        typed.fault("\"" + utf8(line) + "\" sticks out of the box");
     }
   }
-  if (!t.end) typed.faults.push_back("it never ends");
+  if (!t.end) typed.fault("it never ends");
   for (const char* p = text; *p != 0;) {
     char32_t c = 0;
     const int size = sjis_decode(p, &c);
     if (size == 0) break;
     if (c == 0xFFFD) {
-      typed.faults.push_back("it holds a byte that is no Shift-JIS character");
+      typed.fault("it holds a byte that is no Shift-JIS character");
       break;
     }
     p += size;

@@ -1,6 +1,7 @@
 // Morvik: a side-scrolling action platformer. `morvik --help` lists its options.
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "frame/settings.h"
@@ -9,6 +10,7 @@
 #include "replay/recorder.h"
 #include "replay/replay_file.h"
 #include "scene/game_loop.h"
+#include "text/language.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ A side-scrolling action platformer.
 
   --fullscreen      play this run in full screen (the saved setting is left as it is)
   --window          play this run in a window (likewise)
+  --language LANG   play this run in ja (Japanese) or en (English) (likewise)
   --record FILE     play, and write what is pressed to FILE as a replay file
   --replay FILE     play FILE back (Esc ends it), then hand the game to the player
   --help            show this help and exit
@@ -34,7 +37,8 @@ int refuse(const std::string& why) {
 struct CommandLine {
   bool help = false;
   bool version = false;
-  int full_screen = -1;  // -1: as the settings say; 0: window; 1: full screen
+  int full_screen = -1;              // -1: as the settings say; 0: window; 1: full screen
+  std::optional<Language> language;  // none: as the player chose
   const char* record_file = nullptr;
   const char* replay_file = nullptr;
 };
@@ -49,6 +53,14 @@ bool read_command_line(int argc, char** argv, CommandLine* line, std::string* er
       line->version = true;
     } else if (option == "--fullscreen" || option == "--window") {
       line->full_screen = option == "--fullscreen" ? 1 : 0;
+    } else if (option == "--language") {
+      Language language = Language::Ja;
+      if (i + 1 >= argc || !parse_language_code(argv[i + 1], language)) {
+        *error = "--language takes ja or en";
+        return false;
+      }
+      line->language = language;
+      ++i;
     } else if (option == "--record" || option == "--replay") {
       if (i + 1 >= argc) {
         *error = option + " needs a file";
@@ -97,6 +109,7 @@ int main(int argc, char** argv) {
   if (replaying && !read_replay_file(line.replay_file, &replay, &error)) return refuse(error);
   Replayer replayer(replay);
   load_settings();
+  if (line.language) set_language(*line.language);
 
   platform::StartOptions options{};
   options.video = platform::Video::Window;

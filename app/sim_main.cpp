@@ -53,8 +53,8 @@ bool parse_position(const char* s, float* x, float* y) {
 // The options that take a value, so that one given last without it says so.
 bool takes_value(const std::string& arg) {
   static const char* const WITH_VALUE[] = {
-      "--root", "--input", "--frames",     "--seed",       "--new-game", "--stage",
-      "--at",   "--trace", "--screenshot", "--dump-stage", "--map",      "--stage-image"};
+      "--root",  "--input",      "--frames",     "--seed", "--new-game",    "--stage",   "--at",
+      "--trace", "--screenshot", "--dump-stage", "--map",  "--stage-image", "--language"};
   for (const char* option : WITH_VALUE) {
     if (arg == option) return true;
   }
@@ -125,6 +125,10 @@ int main(int argc, char** argv) {
     } else if (arg == "--stage-image") {
       if (!parse_stage_and_file(value(), &image_stage, &image_path))
         return usage_error("--stage-image takes N:FILE with N in 0..20");
+    } else if (arg == "--language") {
+      Language language = Language::Ja;
+      if (!parse_language_code(value(), language)) return usage_error("--language takes ja or en");
+      options.language = language;
     } else if (arg == "--bench") {
       options.bench = true;
     } else {

@@ -9,6 +9,7 @@
 #include "player/player.h"
 #include "replay/start_point.h"
 #include "scene/closing_scenes.h"
+#include "text/language.h"
 #include "world/save_record.h"
 #include "world/stage_map.h"
 
@@ -54,7 +55,10 @@ void Recorder::begin(std::uint32_t seed) {
   std::tm utc{};
   if (gmtime_r(&now, &utc) != nullptr) std::strftime(date, sizeof date, "%Y-%m-%d %H:%M UTC", &utc);
   std::fprintf(file_, "# A game of Morvik recorded in its window on %s.\n", date);
-  std::fprintf(file_, "# args: --seed %u\n", static_cast<unsigned>(seed));
+  // The language too: the texts' lengths decide how long a window types, so a replay in
+  // another language would press its buttons at other moments.
+  std::fprintf(file_, "# args: --seed %u --language %s\n", static_cast<unsigned>(seed),
+               language_code(current_language()));
   reaches_at_ = std::ftell(file_);
   std::fprintf(file_, "# reaches: %-*s\n", REACHES_WIDTH, "?");
   bool named = false;

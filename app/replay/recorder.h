@@ -19,7 +19,8 @@ class Recorder {
   // Creates the file (before the window opens, so that a path that cannot be written is said
   // at once). False with `error` set.
   bool create(const std::string& path, std::string* error);
-  // Writes the header: the seed the game runs on, the date, the save files it starts from.
+  // Writes the header: the seed and the language the game runs in, the date, the save files it
+  // starts from.
   // Call after the platform has started, before start_game().
   void begin(std::uint32_t seed);
   // Reads the devices and shows the game this frame's input; call before run_frame().

@@ -36,7 +36,8 @@ bool read_args(const std::string& args, ReplayFile* replay, std::string* problem
   bool stage_given = false, at_given = false;
   for (std::string w; words >> w;) {
     std::string value;
-    const bool takes_value = w == "--seed" || w == "--new-game" || w == "--stage" || w == "--at";
+    const bool takes_value =
+        w == "--seed" || w == "--new-game" || w == "--stage" || w == "--at" || w == "--language";
     if (takes_value && !(words >> value)) {
       *problem = w + " needs a value";
       return false;
@@ -54,6 +55,11 @@ bool read_args(const std::string& args, ReplayFile* replay, std::string* problem
         return false;
       }
       replay->start = value == "easy" ? StartPoint::NewGameEasy : StartPoint::NewGameNormal;
+    } else if (w == "--language") {
+      if (!parse_language_code(value.c_str(), replay->language)) {
+        *problem = "--language takes ja or en";
+        return false;
+      }
     } else if (w == "--continue") {
       replay->start = StartPoint::Continue;
     } else if (w == "--stage") {
@@ -114,6 +120,7 @@ bool read_replay_file(const std::string& path, ReplayFile* replay, std::string* 
 
 void Replayer::begin() {
   platform::seed_random(replay_.seed);
+  set_language(replay_.language);
   hold_nothing(replay_.script.pad_count);
 }
 

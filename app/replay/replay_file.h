@@ -8,16 +8,21 @@
 
 #include "replay/script.h"
 #include "replay/start_point.h"
+#include "text/language.h"
 
 struct ReplayFile {
   std::uint32_t seed = 1;  // the runner's default when the file names none
   StartPoint start = StartPoint::Title;
   int stage = -1;
   float at_x = 0, at_y = 0;
+  // The language it was recorded in; recordings that name none were made before the game spoke
+  // English.
+  Language language = Language::Ja;
   Script script;
 };
 
-// Reads the file and its "# args:" line (--seed, --new-game, --continue, --stage with --at),
+// Reads the file and its "# args:" line (--seed, --new-game, --continue, --stage with --at,
+// --language),
 // and parses its script. False with `error` set to one line naming the problem, such as
 // "line 3: unknown input 'JUMP'".
 bool read_replay_file(const std::string& path, ReplayFile* replay, std::string* error);
@@ -28,7 +33,8 @@ bool read_replay_file(const std::string& path, ReplayFile* replay, std::string* 
 class Replayer {
  public:
   explicit Replayer(const ReplayFile& replay) : replay_(replay) {}
-  // Seeds the game and holds nothing for start-up; call before start_game().
+  // Seeds the game, sets the file's language and holds nothing for start-up; call before
+  // start_game().
   void begin();
   // Leaves the title as the file says; call after start_game().
   void start();

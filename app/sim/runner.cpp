@@ -92,7 +92,10 @@ bool SimSession::open(const SimOptions& options, std::string* error) {
   if (!set_sim_root(options.root, error) || !apply_maps(options.maps, error)) return false;
   // What a fresh process starts with, for runs made one after another in one process.
   easy_mode = 0;
+  set_language(Language::Ja);
   load_settings();
+  // --language speaks for this run alone, over the player's choice.
+  if (options.language) set_language(*options.language);
   platform::StartOptions start{};
   const bool pixels = options.draw_pixels || !options.screenshots.empty();
   start.video = pixels ? platform::Video::Offscreen : platform::Video::Null;

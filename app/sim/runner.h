@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "replay/script.h"
 #include "replay/start_point.h"
+#include "text/language.h"
 
 using SimStart = StartPoint;
 
@@ -36,7 +38,8 @@ struct SimOptions {
   std::vector<Screenshot> screenshots;
   bool bench = false;
   std::vector<MapOption> maps;
-  bool draw_pixels = false;  // draw into an offscreen picture even without a screenshot
+  bool draw_pixels = false;          // draw into an offscreen picture even without a screenshot
+  std::optional<Language> language;  // this run's language; none: the player's choice
 };
 
 struct SimResult {

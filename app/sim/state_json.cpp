@@ -19,6 +19,7 @@
 #include "scene/game_scene.h"
 #include "scene/new_game.h"
 #include "sim/task_names.h"
+#include "text/language.h"
 #include "text/sjis.h"
 #include "world/camera.h"
 #include "world/save_record.h"
@@ -197,8 +198,9 @@ void write_item_counts(std::FILE* out) {
 void write_settings_and_keys(std::FILE* out) {
   std::fprintf(out,
                "\"easy_mode\": %d, \"settings\": {\"full_screen\": %d, \"music_volume\": %d, "
-               "\"effect_volume\": %d}, \"keys\": [",
-               easy_mode, settings.full_screen, settings.music_volume, settings.effect_volume);
+               "\"effect_volume\": %d}, \"language\": \"%s\", \"keys\": [",
+               easy_mode, settings.full_screen, settings.music_volume, settings.effect_volume,
+               language_code(current_language()));
   for (int row = 0; row < KEY_ASSIGNMENT_ROWS; ++row) {
     const KeyAssignment& a = key_assignments[row];
     std::fprintf(out, "%s[%d, %d, %d, %d]", row > 0 ? ", " : "", a.PadNo, a.DirectInputType,

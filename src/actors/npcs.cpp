@@ -17,12 +17,21 @@
 Npc npcs[NPC_CAPACITY] = {};
 
 const NpcRow NPC_TABLE[NPC_KIND_COUNT] = {
-    {0, "唐揚げが食べたいのう・・・SE"_sj, "唐揚げはおいしいのう・・・BE"_sj, 6},
-    {1, "タコ焼きが食べたいよー！SE"_sj, "あーおいしかったBE"_sj, 9},
-    {2, "大トロが食いたい！SE"_sj, "大トロの件、感謝します。BE"_sj, 13},
+    {0,
+     {"唐揚げが食べたいのう・・・SE"_sj, "Ahh... I do fancy some;fried chicken...SE"_sj},
+     {"唐揚げはおいしいのう・・・BE"_sj, "Fried chicken is the best...BE"_sj},
+     6},
+    {1,
+     {"タコ焼きが食べたいよー！SE"_sj, "I'm sooo craving takoyaki!SE"_sj},
+     {"あーおいしかったBE"_sj, "Ahh, that was yummy!BE"_sj},
+     9},
+    {2,
+     {"大トロが食いたい！SE"_sj, "I simply must have fatty tuna!SE"_sj},
+     {"大トロの件、感謝します。BE"_sj, "My thanks for the tuna, good sir.BE"_sj},
+     13},
 };
 
-const char* const NPC_CHOICE_TEXT = "あげる;あげないBE"_sj;
+const Translated NPC_CHOICE_TEXT = {"あげる;あげないBE"_sj, "Give it;Keep itBE"_sj};
 
 int npc_cells[NPC_KIND_COUNT] = {platform::INVALID_HANDLE, platform::INVALID_HANDLE,
                                  platform::INVALID_HANDLE};
@@ -122,11 +131,11 @@ void check_npc_talk() {
     const NpcRow& row = NPC_TABLE[n.kind];
     const bool traded = event_flags[row.flag] != 0;
     queue_call(approach_npc, i);
-    queue_talk_face(traded ? row.thanks : row.wish, TALK_X, TALK_Y, TALK_WIDTH, TALK_HEIGHT,
-                    row.face);
+    queue_talk_face(in_language(traded ? row.thanks : row.wish), TALK_X, TALK_Y, TALK_WIDTH,
+                    TALK_HEIGHT, row.face);
     if (!traded) {
       ChoiceCallback handler = answer_handlers[n.kind];
-      queue_choice_typed(NPC_CHOICE_TEXT, NPC_CHOICE_X, NPC_CHOICE_Y, NPC_CHOICE_WIDTH,
+      queue_choice_typed(in_language(NPC_CHOICE_TEXT), NPC_CHOICE_X, NPC_CHOICE_Y, NPC_CHOICE_WIDTH,
                          NPC_CHOICE_HEIGHT, 2, handler != nullptr ? handler : ignore_answer);
     }
   }

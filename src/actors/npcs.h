@@ -25,15 +25,15 @@ extern Npc npcs[NPC_CAPACITY];
 
 // What each kind of character needs, by NpcKind.
 struct NpcRow {
-  int face;            // cell of the face sheet, also the name shown
-  const char* wish;    // Shift-JIS, before the trade: a question stopped at "S"
-  const char* thanks;  // Shift-JIS, after it
-  int flag;            // event flag set once the trade is made
+  int face;           // cell of the face sheet, also the name shown
+  Translated wish;    // before the trade: a question stopped at "S"
+  Translated thanks;  // after it
+  int flag;           // event flag set once the trade is made
 };
 extern const NpcRow NPC_TABLE[NPC_KIND_COUNT];
 
 // The question that follows a wish and where it stands.
-extern const char* const NPC_CHOICE_TEXT;
+extern const Translated NPC_CHOICE_TEXT;
 constexpr int NPC_CHOICE_X = 400;
 constexpr int NPC_CHOICE_Y = 276;
 constexpr int NPC_CHOICE_WIDTH = 200;

@@ -4,6 +4,7 @@
 // carry them; the held list is the grid order of the item menu.
 #pragma once
 
+#include "text/language.h"
 #include "world/save_record.h"
 
 using ItemId = int;
@@ -21,10 +22,10 @@ constexpr ItemId ITEM_TAKOYAKI = 6;
 constexpr ItemId ITEM_SWORD = 7;
 
 struct ItemRow {
-  const char* name;         // Shift-JIS
-  const char* description;  // Shift-JIS; ";" starts a new line
-  int heal;                 // hit points "使う" gives back; 0 for what is not eaten
-  const char* used_text;    // the talk text after eating, nullptr for what is not eaten
+  Translated name;
+  Translated description;  // ";" starts a new line
+  int heal;                // hit points "使う" gives back; 0 for what is not eaten
+  Translated used_text;    // the talk text after eating, both nullptr for what is not eaten
 };
 // By ItemId. Rows 8..19 are placeholders that nothing in the game hands out.
 extern const ItemRow ITEM_TABLE[ITEM_TABLE_ROWS];

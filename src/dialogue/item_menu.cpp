@@ -17,6 +17,19 @@ int item_menu_row = 0;
 int item_action_cursor = 0;
 ItemId selected_item = 0;
 
+const ItemMenuTexts ITEM_MENU_TEXTS = {
+    {"アイテム一覧"_sj, "Items"_sj},
+    {"アイテムを持っていません"_sj, "You aren't carrying any items."_sj},
+    {"使う"_sj, "Use"_sj},
+    {"捨てる"_sj, "Drop"_sj},
+    {"このアイテムは持っているだけで効果があります。BE"_sj,
+     "Just carrying this does the trick.BE"_sj},
+    {"本当に捨てますか？SE"_sj, "Really drop this item?SE"_sj},
+    {"はい;いいえBE"_sj, "Yes;NoBE"_sj},
+    {"このアイテムは捨てられませんBE"_sj, "You can't drop this one!BE"_sj},
+    {"アイテムを捨てました。BE"_sj, "You dropped the item.BE"_sj},
+};
+
 namespace {
 
 constexpr int LINE_HEIGHT = 28;
@@ -69,27 +82,27 @@ void draw_item_menu() {
   const ItemId id = slot < held_kinds ? held_list[slot] : -1;
   if (id >= 0 && id < ITEM_TABLE_ROWS) {
     draw_menu_box(64, 314, 314, 354);
-    draw_wrapped_text(ITEM_TABLE[id].name, 94, 319, 10);
+    draw_wrapped_text(in_language(ITEM_TABLE[id].name), 94, 319, 10);
     draw_menu_box(10, 360, 630, 460);
-    draw_wrapped_text(ITEM_TABLE[id].description, 26, 369, 100);
+    draw_wrapped_text(in_language(ITEM_TABLE[id].description), 26, 369, 100);
   } else if (held_kinds == 0) {
     draw_menu_box(10, 360, 630, 460);
-    platform::draw_text(22, 368, "アイテムを持っていません"_sj, platform::WHITE);
+    platform::draw_text(22, 368, in_language(ITEM_MENU_TEXTS.nothing_held), platform::WHITE);
   }
   draw_menu_box(64, 94, 264, 134);
-  platform::draw_text(74, 99, "アイテム一覧"_sj, platform::WHITE);
+  platform::draw_text(74, 99, in_language(ITEM_MENU_TEXTS.title), platform::WHITE);
 }
 
 void use_selected_item() {
   if (selected_item >= 0 && selected_item < ITEM_TABLE_ROWS &&
-      ITEM_TABLE[selected_item].used_text != nullptr) {
+      ITEM_TABLE[selected_item].used_text.ja != nullptr) {
     // Food is eaten even at full hit points.
     player.hp = std::min(player.hp + ITEM_TABLE[selected_item].heal, player.hp_max);
     platform::play_sound(heal_sound);
-    talk(ITEM_TABLE[selected_item].used_text);
+    talk(in_language(ITEM_TABLE[selected_item].used_text));
     remove_item(selected_item);
   } else if (selected_item == ITEM_SWORD) {
-    talk("このアイテムは持っているだけで効果があります。BE"_sj);
+    talk(in_language(ITEM_MENU_TEXTS.sword_used));
   }
   remove_task(item_action_task);
 }
@@ -98,8 +111,8 @@ void draw_item_action() {
   const int dx = 90 * item_menu_column;
   const int dy = 70 * item_menu_row;
   draw_menu_box(132 + dx, 166 + dy, 279 + dx, 242 + dy);
-  platform::draw_text(184 + dx, 174 + dy, "使う"_sj, platform::WHITE);
-  platform::draw_text(184 + dx, 204 + dy, "捨てる"_sj, platform::WHITE);
+  platform::draw_text(184 + dx, 174 + dy, in_language(ITEM_MENU_TEXTS.use), platform::WHITE);
+  platform::draw_text(184 + dx, 204 + dy, in_language(ITEM_MENU_TEXTS.discard), platform::WHITE);
   platform::draw_picture(142 + dx, 170 + dy + 32 * item_action_cursor, menu_cursor_picture, true);
 }
 
@@ -152,8 +165,9 @@ void item_action_task(int phase) {
       use_selected_item();
     } else {
       remove_task(item_action_task);
-      talk("本当に捨てますか？SE"_sj);
-      open_choice_instant("はい;いいえBE"_sj, 400, 300, 160, 72, 2, discard_answer);
+      talk(in_language(ITEM_MENU_TEXTS.discard_question));
+      open_choice_instant(in_language(ITEM_MENU_TEXTS.yes_no), DISCARD_CHOICE_X, DISCARD_CHOICE_Y,
+                          DISCARD_CHOICE_WIDTH, DISCARD_CHOICE_HEIGHT, 2, discard_answer);
     }
   } else if (pressed(CancelAttack)) {
     consume(CancelAttack);
@@ -165,18 +179,19 @@ void item_action_task(int phase) {
 void discard_answer(int choice) {
   if (choice != 0) return;
   if (selected_item == ITEM_SWORD) {
-    talk("このアイテムは捨てられませんBE"_sj);
+    talk(in_language(ITEM_MENU_TEXTS.sword_kept));
   } else if (selected_item >= 0 && selected_item < ITEM_SWORD) {
     remove_item(selected_item);
-    talk("アイテムを捨てました。BE"_sj);
+    talk(in_language(ITEM_MENU_TEXTS.discarded));
   }
 }
 
 void draw_wrapped_text(const char* text, int x, int y, int max_chars) {
   if (text == nullptr) return;
+  // Counted in half-width columns: a full-width character takes two.
+  const Language language = current_language();
   char line[2 * WRAP_LINE_CHARS + 1];
-  int length = 0;  // bytes in line
-  int chars_in_line = 0;
+  int length = 0;  // bytes, and columns, in line
   int lines = 0;
   int drawn = 0;
   const auto flush = [&] {
@@ -184,25 +199,22 @@ void draw_wrapped_text(const char* text, int x, int y, int max_chars) {
     platform::draw_text(x, y + LINE_HEIGHT * lines, line, platform::WHITE);
     ++lines;
     length = 0;
-    chars_in_line = 0;
   };
-  for (const char* p = text; *p != 0 && drawn < max_chars && lines < WRAP_MAX_LINES;) {
+  for (const char* p = text; *p != 0 && drawn < 2 * max_chars && lines < WRAP_MAX_LINES;) {
     if (*p == ';') {
       flush();
       ++p;
       continue;
     }
+    const int size = character_bytes(p, language);
     // A first byte without its second ends the text.
-    if (p[1] == 0) break;
-    if (chars_in_line == WRAP_LINE_CHARS) {
+    if (size == 2 && p[1] == 0) break;
+    if (length + size > 2 * WRAP_LINE_CHARS) {
       flush();
       if (lines >= WRAP_MAX_LINES) break;
     }
-    line[length++] = p[0];
-    line[length++] = p[1];
-    ++chars_in_line;
-    ++drawn;
-    p += 2;
+    for (int i = 0; i < size; ++i) line[length++] = *p++;
+    drawn += size;
   }
   if (length > 0 && lines < WRAP_MAX_LINES) flush();
 }

@@ -11,7 +11,9 @@
 #include "platform/platform.h"
 #include "text/sjis.h"
 
-const char* const FACE_NAMES[FACE_NAME_COUNT] = {"年寄り"_sj, "女の子"_sj, "紳士"_sj};
+// English names fit the name tab: at most 12 half-width characters.
+const Translated FACE_NAMES[FACE_NAME_COUNT] = {
+    {"年寄り"_sj, "Old Man"_sj}, {"女の子"_sj, "Girl"_sj}, {"紳士"_sj, "Gentleman"_sj}};
 
 TalkWindow talk_window = {};
 ChoiceWindow choice_window = {};
@@ -199,7 +201,7 @@ void draw_talk_window() {
       platform::draw_picture(w.x + 8, w.y + 8, face_cells[w.face], false);
     draw_menu_box(w.x, w.y - 32, w.x + 200, w.y + 1);
     if (w.face >= 0 && w.face < FACE_NAME_COUNT)
-      platform::draw_text(w.x + 20, w.y - 30, FACE_NAMES[w.face], platform::WHITE);
+      platform::draw_text(w.x + 20, w.y - 30, in_language(FACE_NAMES[w.face]), platform::WHITE);
   } else {
     draw_lines(w.typing, w.x + 12, w.y + 8);
   }

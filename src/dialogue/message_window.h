@@ -21,7 +21,7 @@ using ChoiceCallback = void (*)(int choice);
 // characters who trade, with the names shown in the name tab.
 constexpr int FACE_CELLS = 8;
 constexpr int FACE_NAME_COUNT = 3;
-extern const char* const FACE_NAMES[FACE_NAME_COUNT];
+extern const Translated FACE_NAMES[FACE_NAME_COUNT];
 
 // The box every talk text of the game uses: along the bottom of the screen.
 constexpr int TALK_X = 10;

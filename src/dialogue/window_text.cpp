@@ -23,13 +23,21 @@ void next_line(WindowTyping& t) {
   t.line = WINDOW_LINES - 1;
 }
 
+// Bytes of the step at s: a control letter, a marked letter, or a character.
+int step_bytes(const char* s, TextKind kind, Language language) {
+  if (is_control(s[0], kind)) return 1;
+  if (language == Language::En && s[0] == LITERAL_MARK) return 2;
+  return character_bytes(s, language);
+}
+
 }  // namespace
 
-void copy_window_text(char (&to)[WINDOW_TEXT_BYTES], const char* from, TextKind kind) {
+void copy_window_text(char (&to)[WINDOW_TEXT_BYTES], const char* from, TextKind kind,
+                      Language language) {
   int n = 0;
   if (from != nullptr) {
     while (from[n] != 0) {
-      const int size = is_control(from[n], kind) ? 1 : 2;
+      const int size = step_bytes(&from[n], kind, language);
       if (size == 2 && from[n + 1] == 0) break;
       if (n + size > WINDOW_TEXT_BYTES - 1) break;
       to[n] = from[n];
@@ -40,8 +48,9 @@ void copy_window_text(char (&to)[WINDOW_TEXT_BYTES], const char* from, TextKind 
   to[n] = 0;
 }
 
-void start_typing(WindowTyping& typing, const char* text, TextKind kind) {
-  copy_window_text(typing.text, text, kind);
+void start_typing(WindowTyping& typing, const char* text, TextKind kind, Language language) {
+  copy_window_text(typing.text, text, kind, language);
+  typing.language = language;
   typing.read = 0;
   typing.end = false;
   typing.wait = false;
@@ -78,11 +87,16 @@ bool type_step(WindowTyping& t, int line_width, TextKind kind) {
     return false;
   }
   // The copy never leaves a first byte without its second, so both are inside the text.
-  char* at = &t.lines[t.line][2 * t.column];
-  at[0] = c;
-  at[1] = t.text[t.read + 1];
-  t.read += 2;
-  if (++t.column >= line_width) next_line(t);
+  const int columns = 2 * line_width;
+  if (t.language == Language::En && c == LITERAL_MARK) {
+    t.lines[t.line][t.column++] = t.text[t.read + 1];
+    t.read += 2;
+  } else {
+    const int size = character_bytes(&t.text[t.read], t.language);
+    if (t.column + size > columns) next_line(t);
+    for (int i = 0; i < size; ++i) t.lines[t.line][t.column++] = t.text[t.read++];
+  }
+  if (t.column >= columns) next_line(t);
   if (t.text[t.read] == 0) t.end = true;
   return true;
 }

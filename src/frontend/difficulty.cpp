@@ -7,9 +7,13 @@
 #include "frontend/start_tasks.h"
 #include "frontend/title.h"
 #include "platform/platform.h"
+#include "text/sjis.h"
 #include "world/save_record.h"
 
 int difficulty_cursor = 0;
+
+const Translated DIFFICULTY_NAMES[2] = {{"NormalMode"_sj, "Normal Mode"_sj},
+                                        {"EasyMode"_sj, "Easy Mode"_sj}};
 
 namespace {
 
@@ -18,8 +22,8 @@ int decision_sound = platform::INVALID_HANDLE;
 
 void draw_difficulty_box() {
   draw_menu_box(400, 250, 630, 340);
-  platform::draw_text(460, 260, "NormalMode", platform::WHITE);
-  platform::draw_text(460, 300, "EasyMode", platform::WHITE);
+  platform::draw_text(460, 260, in_language(DIFFICULTY_NAMES[0]), platform::WHITE);
+  platform::draw_text(460, 300, in_language(DIFFICULTY_NAMES[1]), platform::WHITE);
   platform::draw_picture(400, 260 + 40 * difficulty_cursor, menu_cursor_picture, true);
 }
 

@@ -10,6 +10,19 @@
 
 bool key_config_waiting_for_release = false;
 
+const Translated KEY_CONFIG_ENTRY_NAMES[KEY_ASSIGNMENT_ROWS] = {
+    {"左"_sj, "Left"_sj},
+    {"右"_sj, "Right"_sj},
+    {"上"_sj, "Up"_sj},
+    {"下"_sj, "Down"_sj},
+    {"決定/ジャンプ"_sj, "OK/Jump"_sj},
+    {"キャンセル/攻撃"_sj, "Cancel/Attack"_sj},
+    {"盾を構える"_sj, "Raise Shield"_sj},
+    {"調べる/扉に入る"_sj, "Examine/Door"_sj},
+    {"アイテム"_sj, "Items"_sj}};
+const Translated KEY_CONFIG_HINT = {"ESCキーでボタン設定をキャンセルできます"_sj,
+                                    "Press Esc to cancel the button setup."_sj};
+
 namespace {
 
 constexpr platform::Color RED{255, 0, 0};
@@ -22,17 +35,6 @@ constexpr platform::Color RED{255, 0, 0};
 // x 350 a POV's angle went past the screen's right edge.)
 constexpr int NAME_X = 22;
 constexpr int DESCRIPTION_X = 248;
-
-// In ButtonId order, the order of the rows.
-const char* const ENTRY_NAMES[KEY_ASSIGNMENT_ROWS] = {"左"_sj,
-                                                      "右"_sj,
-                                                      "上"_sj,
-                                                      "下"_sj,
-                                                      "決定/ジャンプ"_sj,
-                                                      "キャンセル/攻撃"_sj,
-                                                      "盾を構える"_sj,
-                                                      "調べる/扉に入る"_sj,
-                                                      "アイテム"_sj};
 
 int decision_sound = platform::INVALID_HANDLE;
 
@@ -71,10 +73,10 @@ void draw_screen() {
   for (int row = 0; row < KEY_ASSIGNMENT_ROWS; ++row) {
     const platform::Color color = row == key_config_entry ? RED : platform::WHITE;
     const int y = 50 + 30 * row;
-    platform::draw_text(NAME_X, y, ENTRY_NAMES[row], color);
+    platform::draw_text(NAME_X, y, in_language(KEY_CONFIG_ENTRY_NAMES[row]), color);
     platform::draw_text(DESCRIPTION_X, y, describe_assignment(row), color);
   }
-  platform::draw_text(50, 400, "ESCキーでボタン設定をキャンセルできます"_sj, platform::WHITE);
+  platform::draw_text(50, 400, in_language(KEY_CONFIG_HINT), platform::WHITE);
 }
 
 }  // namespace

@@ -7,6 +7,14 @@
 // The row being asked for is key_config_entry (frame/key_config.h); 9 means all are set.
 #pragma once
 
+#include "frame/key_config.h"
+#include "text/language.h"
+
+// The rows' names in ButtonId order, drawn from x 22, left of the assignments at x 248: at most
+// 15 half-width characters. The hint is drawn from x 50 in the box (10, 10)-(630, 470).
+extern const Translated KEY_CONFIG_ENTRY_NAMES[KEY_ASSIGNMENT_ROWS];
+extern const Translated KEY_CONFIG_HINT;
+
 // True while the screen waits for every key and pad to be back at rest.
 extern bool key_config_waiting_for_release;
 

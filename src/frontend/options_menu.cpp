@@ -13,6 +13,13 @@
 
 int options_cursor = 0;
 
+const Translated OPTIONS_LINES[OPTIONS_LINE_COUNT] = {
+    {"画面モード　　　WINDOW　　FULLSCREEN"_sj, "Screen          Window    Full Screen"_sj},
+    {"　ＢＧＭ　　　　ＯＮ　　　ＯＦＦ"_sj, "Music           On        Off"_sj},
+    {"　効果音　　　　ＯＮ　　　ＯＦＦ　"_sj, "Sound Effects   On        Off"_sj},
+    {"ボタン設定"_sj, "Button Setup"_sj},
+    {"　戻る　　"_sj, "Back"_sj}};
+
 namespace {
 
 constexpr int TEXT_X = 60;
@@ -22,10 +29,6 @@ constexpr int LINE_HEIGHT = 40;
 constexpr int FIRST_CHOICE_X = 250;
 constexpr int SECOND_CHOICE_X = 400;
 constexpr int VOLUME_ON = 255;
-
-const char* const LINES[OPTIONS_LINE_COUNT] = {
-    "画面モード　　　WINDOW　　FULLSCREEN"_sj, "　ＢＧＭ　　　　ＯＮ　　　ＯＦＦ"_sj,
-    "　効果音　　　　ＯＮ　　　ＯＦＦ　"_sj, "ボタン設定"_sj, "　戻る　　"_sj};
 
 int cursor_sound = platform::INVALID_HANDLE;
 int decision_sound = platform::INVALID_HANDLE;
@@ -37,7 +40,7 @@ int line_y(int line) {
 void draw_menu() {
   draw_menu_box(10, 100, 630, 420);
   for (int i = 0; i < OPTIONS_LINE_COUNT; ++i)
-    platform::draw_text(TEXT_X, line_y(i), LINES[i], platform::WHITE);
+    platform::draw_text(TEXT_X, line_y(i), in_language(OPTIONS_LINES[i]), platform::WHITE);
   platform::draw_picture(30, line_y(options_cursor), menu_cursor_picture, true);
 }
 

@@ -8,8 +8,13 @@
 // picks it up when it next loads its sounds.
 #pragma once
 
+#include "text/language.h"
+
 enum OptionsLine { ScreenModeLine, MusicLine, EffectsLine, KeyConfigLine, BackLine };
 constexpr int OPTIONS_LINE_COUNT = 5;
+// By OptionsLine, drawn from x 60 in the box (10, 100)-(630, 420). A line's two choices start
+// where the value markers (at x 250 and 400) point: 16 and 26 half-width characters in.
+extern const Translated OPTIONS_LINES[OPTIONS_LINE_COUNT];
 
 // The line the arrow points at, 0..4.
 extern int options_cursor;

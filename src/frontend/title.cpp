@@ -9,16 +9,20 @@
 #include "frontend/options_menu.h"
 #include "frontend/start_tasks.h"
 #include "platform/platform.h"
+#include "text/language.h"
 #include "text/sjis.h"
 
 int title_cursor = 0;
 
+const Translated TITLE_ITEMS[TITLE_ITEM_COUNT] = {{"はじめから"_sj, "New Game"_sj},
+                                                  {"つづきから"_sj, "Continue"_sj},
+                                                  {"　設定　　"_sj, "Options"_sj},
+                                                  {"　終了　　"_sj, "Quit"_sj}};
+
 namespace {
 
-constexpr int ITEM_COUNT = 4;
+constexpr int ITEM_COUNT = TITLE_ITEM_COUNT;
 enum TitleItem { NewGame, Continue, Options, Quit };
-const char* const ITEMS[ITEM_COUNT] = {"はじめから"_sj, "つづきから"_sj, "　設定　　"_sj,
-                                       "　終了　　"_sj};
 
 int title_picture = platform::INVALID_HANDLE;
 int cursor_sound = platform::INVALID_HANDLE;
@@ -28,7 +32,7 @@ void draw_title() {
   platform::draw_picture(0, 0, title_picture, false);
   draw_menu_box(200, 250, 440, 420);
   for (int i = 0; i < ITEM_COUNT; ++i)
-    platform::draw_text(260, 260 + 40 * i, ITEMS[i], platform::WHITE);
+    platform::draw_text(260, 260 + 40 * i, in_language(TITLE_ITEMS[i]), platform::WHITE);
   platform::draw_picture(200, 260 + 40 * title_cursor, menu_cursor_picture, true);
 }
 

@@ -36,11 +36,11 @@ enum class Action : unsigned char {
 struct Trigger {
   TileCode code;
   Action action;
-  const char* text = nullptr;       // a sign's or a warp door's text
-  const char* easy_text = nullptr;  // a sign that reads otherwise in easy mode
-  int flag = 0;                     // a chest's event flag
-  ItemId item = 0;                  // what a chest holds
-  int stage = 0;                    // where a door leads
+  Translated text = {};       // a sign's or a warp door's text
+  Translated easy_text = {};  // a sign that reads otherwise in easy mode
+  int flag = 0;               // a chest's event flag
+  ItemId item = 0;            // what a chest holds
+  int stage = 0;              // where a door leads
   int entry_x = 0, entry_y = 0;
 };
 
@@ -54,23 +54,45 @@ constexpr int EXIT_ENTRY_Y = 266;
 constexpr Trigger AREA_1[] = {
     {TILE_LADDER, Action::Ladder},
     {TILE_SPIKES, Action::Spikes},
-    {TILE_SIGN_1, Action::Sign, "はじめまして、看板です。;↑キーで読めます。BE"_sj},
-    {TILE_SIGN_2, Action::Sign, "針は触れたら大ダメージです。注意！BE"_sj},
-    {TILE_SIGN_3, Action::Sign,
-     "ジャンプ中にもう一度Ｚキーを押すことで２段ジャンプができます。BE"_sj},
-    {TILE_SIGN_4, Action::Sign, "Ｘキーで攻撃ができます。BE"_sj},
-    {TILE_SIGN_5, Action::Sign, "↓キーで敵の弾を防ぐ盾を構えます。BE"_sj},
-    {TILE_SIGN_6, Action::Sign, "拾ったアイテムはＡキーで使用できます。BE"_sj},
-    {TILE_SIGN_7, Action::Sign, "ジャンプボタンを長押しすると高くジャンプできます。BE"_sj},
+    {TILE_SIGN_1,
+     Action::Sign,
+     {"はじめまして、看板です。;↑キーで読めます。BE"_sj,
+      "Hello there, I'm a sign!;Press ↑ to read me.BE"_sj}},
+    {TILE_SIGN_2,
+     Action::Sign,
+     {"針は触れたら大ダメージです。注意！BE"_sj, "Those spikes hurt. A lot. Watch out!BE"_sj}},
+    {TILE_SIGN_3,
+     Action::Sign,
+     {"ジャンプ中にもう一度Ｚキーを押すことで２段ジャンプができます。BE"_sj,
+      "Press Z again in mid-air;to jump a second time!BE"_sj}},
+    {TILE_SIGN_4, Action::Sign, {"Ｘキーで攻撃ができます。BE"_sj, "Press X to attack.BE"_sj}},
+    {TILE_SIGN_5,
+     Action::Sign,
+     {"↓キーで敵の弾を防ぐ盾を構えます。BE"_sj,
+      "Hold ↓ to raise your shield;and block enemy shots.BE"_sj}},
+    {TILE_SIGN_6,
+     Action::Sign,
+     {"拾ったアイテムはＡキーで使用できます。BE"_sj, "Press A to use the items you find.BE"_sj}},
+    {TILE_SIGN_7,
+     Action::Sign,
+     {"ジャンプボタンを長押しすると高くジャンプできます。BE"_sj,
+      "Hold the jump button to jump higher.BE"_sj}},
     {TILE_SAVE_POINT, Action::SavePoint},
-    {TILE_WARP_DOOR, Action::WarpDoor, "ステージ１４へ飛びますBE"_sj, nullptr, 0, 0, 14, 44, 618},
-    {TILE_BOSS_DOOR, Action::BossDoor, nullptr, nullptr, 0, 0, 5, BOSS_ROOM_ENTRY_X,
-     BOSS_ROOM_ENTRY_Y},
-    {TILE_EXIT_DOOR, Action::ExitDoor, nullptr, nullptr, 0, 0, 6, EXIT_ENTRY_X, EXIT_ENTRY_Y},
-    {TILE_CHEST_HO, Action::Chest, nullptr, nullptr, 0, ITEM_KARAAGE},
-    {TILE_CHEST_00, Action::Chest, nullptr, nullptr, 2, ITEM_KARAAGE},
-    {TILE_CHEST_01, Action::Chest, nullptr, nullptr, 3, ITEM_OTORO},
-    {TILE_CHEST_02, Action::Chest, nullptr, nullptr, 4, ITEM_OTORO},
+    {TILE_WARP_DOOR,
+     Action::WarpDoor,
+     {"ステージ１４へ飛びますBE"_sj, "Warping to stage 14!BE"_sj},
+     {},
+     0,
+     0,
+     14,
+     44,
+     618},
+    {TILE_BOSS_DOOR, Action::BossDoor, {}, {}, 0, 0, 5, BOSS_ROOM_ENTRY_X, BOSS_ROOM_ENTRY_Y},
+    {TILE_EXIT_DOOR, Action::ExitDoor, {}, {}, 0, 0, 6, EXIT_ENTRY_X, EXIT_ENTRY_Y},
+    {TILE_CHEST_HO, Action::Chest, {}, {}, 0, ITEM_KARAAGE},
+    {TILE_CHEST_00, Action::Chest, {}, {}, 2, ITEM_KARAAGE},
+    {TILE_CHEST_01, Action::Chest, {}, {}, 3, ITEM_OTORO},
+    {TILE_CHEST_02, Action::Chest, {}, {}, 4, ITEM_OTORO},
     {TILE_TREASURE, Action::EndChest},
 };
 
@@ -79,37 +101,56 @@ constexpr Trigger AREA_1[] = {
 constexpr Trigger LATER_AREAS_SHARED[] = {
     {TILE_LADDER, Action::Ladder},
     {TILE_SPIKES, Action::Spikes},
-    {TILE_SIGN_1, Action::Sign, "はじめまして、看板です。↑キーかボタンＢで読めます。BE"_sj},
-    {TILE_SIGN_2, Action::Sign, "針は触れたら即死です。注意！BE"_sj,
-     "針に落ちるとダメージを受けます。注意！BE"_sj},
-    {TILE_SIGN_3, Action::Sign,
-     "ジャンプ中にもう一度ボタンＡを押すことで２段ジャンプができます。BE"_sj},
-    {TILE_SIGN_4, Action::Sign, "ボタンＢで攻撃ができます。BE"_sj},
-    {TILE_SIGN_5, Action::Sign, "↓キーかボタンＣで敵の弾を防ぐ盾を構えます。BE"_sj},
+    {TILE_SIGN_1,
+     Action::Sign,
+     {"はじめまして、看板です。↑キーかボタンＢで読めます。BE"_sj,
+      "Hello there, I'm a sign!;Read me with ↑ or button `B.BE"_sj}},
+    {TILE_SIGN_2,
+     Action::Sign,
+     {"針は触れたら即死です。注意！BE"_sj, "Touch these spikes and it's over.;Watch out!BE"_sj},
+     {"針に落ちるとダメージを受けます。注意！BE"_sj,
+      "Falling on the spikes hurts.;Watch out!BE"_sj}},
+    {TILE_SIGN_3,
+     Action::Sign,
+     {"ジャンプ中にもう一度ボタンＡを押すことで２段ジャンプができます。BE"_sj,
+      "Press button A again in mid-air;to jump a second time!BE"_sj}},
+    {TILE_SIGN_4,
+     Action::Sign,
+     {"ボタンＢで攻撃ができます。BE"_sj, "Press button `B to attack.BE"_sj}},
+    {TILE_SIGN_5,
+     Action::Sign,
+     {"↓キーかボタンＣで敵の弾を防ぐ盾を構えます。BE"_sj,
+      "Hold ↓ or button `C to raise your;shield and block enemy shots.BE"_sj}},
     {TILE_SAVE_POINT, Action::SavePoint},
-    {TILE_WARP_DOOR, Action::WarpDoor, "ステージ５へ飛びますBE"_sj, nullptr, 0, 0, 4, 44, 266},
+    {TILE_WARP_DOOR,
+     Action::WarpDoor,
+     {"ステージ５へ飛びますBE"_sj, "Warping to stage 5!BE"_sj},
+     {},
+     0,
+     0,
+     4,
+     44,
+     266},
 };
 
 constexpr Trigger AREA_2[] = {
-    {TILE_BOSS_DOOR, Action::BossDoor, nullptr, nullptr, 0, 0, 12, BOSS_ROOM_ENTRY_X,
-     BOSS_ROOM_ENTRY_Y},
-    {TILE_EXIT_DOOR, Action::ExitDoor, nullptr, nullptr, 0, 0, 13, EXIT_ENTRY_X, EXIT_ENTRY_Y},
-    {TILE_CHEST_TA1, Action::Chest, nullptr, nullptr, 5, ITEM_GYOZA},
+    {TILE_BOSS_DOOR, Action::BossDoor, {}, {}, 0, 0, 12, BOSS_ROOM_ENTRY_X, BOSS_ROOM_ENTRY_Y},
+    {TILE_EXIT_DOOR, Action::ExitDoor, {}, {}, 0, 0, 13, EXIT_ENTRY_X, EXIT_ENTRY_Y},
+    {TILE_CHEST_TA1, Action::Chest, {}, {}, 5, ITEM_GYOZA},
     {TILE_TREASURE, Action::EndChest},
-    {TILE_CHEST_TA3, Action::Chest, nullptr, nullptr, 7, ITEM_HAMBURG},
-    {TILE_CHEST_TA4, Action::Chest, nullptr, nullptr, 10, ITEM_PIZZA},
-    {TILE_CHEST_TA5, Action::Chest, nullptr, nullptr, 14, ITEM_OTORO},
+    {TILE_CHEST_TA3, Action::Chest, {}, {}, 7, ITEM_HAMBURG},
+    {TILE_CHEST_TA4, Action::Chest, {}, {}, 10, ITEM_PIZZA},
+    {TILE_CHEST_TA5, Action::Chest, {}, {}, 14, ITEM_OTORO},
 };
 
 constexpr Trigger AREA_3[] = {
-    {TILE_BOSS_DOOR, Action::BossDoor, nullptr, nullptr, 0, 0, 19, BOSS_ROOM_ENTRY_X,
-     BOSS_ROOM_ENTRY_Y},
-    {TILE_EXIT_DOOR, Action::ExitDoor, nullptr, nullptr, 0, 0, 20, EXIT_ENTRY_X, EXIT_ENTRY_Y},
-    {TILE_CHEST_TA1, Action::Chest, nullptr, nullptr, 8, ITEM_NIKUMAN},
+    {TILE_BOSS_DOOR, Action::BossDoor, {}, {}, 0, 0, 19, BOSS_ROOM_ENTRY_X, BOSS_ROOM_ENTRY_Y},
+    {TILE_EXIT_DOOR, Action::ExitDoor, {}, {}, 0, 0, 20, EXIT_ENTRY_X, EXIT_ENTRY_Y},
+    {TILE_CHEST_TA1, Action::Chest, {}, {}, 8, ITEM_NIKUMAN},
     {TILE_TREASURE, Action::Treasure},
-    {TILE_CHEST_TA3, Action::Chest, nullptr, nullptr, 7, ITEM_HAMBURG},
-    {TILE_CHEST_TA4, Action::Chest, nullptr, nullptr, 11, ITEM_TAKOYAKI},
-    {TILE_CHEST_TA5, Action::Chest, nullptr, nullptr, 12, ITEM_HAMBURG},
+    {TILE_CHEST_TA3, Action::Chest, {}, {}, 7, ITEM_HAMBURG},
+    {TILE_CHEST_TA4, Action::Chest, {}, {}, 11, ITEM_TAKOYAKI},
+    {TILE_CHEST_TA5, Action::Chest, {}, {}, 12, ITEM_HAMBURG},
 };
 
 struct TriggerTable {
@@ -176,8 +217,7 @@ void use_save_point() {
   player.hp =
       player.hp + SAVE_POINT_HEAL < player.hp_max ? player.hp + SAVE_POINT_HEAL : player.hp_max;
   platform::play_sound(save_point_sound);
-  talk(saved ? "ＨＰが全快した！BCここまでのデータをセーブしました。BE"_sj
-             : "ＨＰが全快した！BCセーブできませんでした。BE"_sj);
+  talk(in_language(saved ? SAVE_POINT_SAVED : SAVE_POINT_NOT_SAVED));
 }
 
 void open_door(const Trigger& t, int col, int row) {
@@ -188,16 +228,12 @@ void open_door(const Trigger& t, int col, int row) {
 // A full inventory leaves the chest closed, so that it can be opened once there is room.
 void open_chest(const Trigger& t) {
   static char text[WINDOW_TEXT_BYTES];
-  // The chest texts write item 6 in katakana, as its description and the trades do.
-  const char* name = t.item == ITEM_TAKOYAKI ? "タコ焼き"_sj : ITEM_TABLE[t.item].name;
-  if (add_item(t.item)) {
+  const bool taken = add_item(t.item);
+  if (taken) {
     event_flags[t.flag] = 1;
     platform::play_sound(pickup_sound);
-    std::snprintf(text, sizeof text, "%s%s", name, "を拾った！BE"_sj);
-  } else {
-    std::snprintf(text, sizeof text, "%s%s%s", "アイテムがいっぱいで"_sj, name,
-                  "は拾えません。アイテムを整理してください。BE"_sj);
   }
+  format_chest_text(text, t.item, taken);
   talk(text);
 }
 
@@ -210,7 +246,8 @@ void act(const Trigger& t, int col, int row) {
       hurt_by_spikes();
       break;
     case Action::Sign:
-      if (take_examine_press()) talk(easy_mode != 0 && t.easy_text ? t.easy_text : t.text);
+      if (take_examine_press())
+        talk(in_language(easy_mode != 0 && t.easy_text.ja != nullptr ? t.easy_text : t.text));
       break;
     case Action::SavePoint:
       if (take_examine_press()) use_save_point();
@@ -225,7 +262,7 @@ void act(const Trigger& t, int col, int row) {
     case Action::WarpDoor:
       if (take_examine_press()) {
         open_door(t, col, row);
-        talk(t.text);
+        talk(in_language(t.text));
       }
       break;
     case Action::Chest:
@@ -233,7 +270,7 @@ void act(const Trigger& t, int col, int row) {
       break;
     case Action::EndChest:
       if (event_flags[GAME_END_FLAG] == 0 && take_examine_press()) {
-        talk("ゲームはこれでおしまいです。Bタイトルに戻ります。BE"_sj);
+        talk(in_language(THE_END));
         event_flags[GAME_END_FLAG] = 1;
         // At 0 hit points the scene gives way to game over, which leads to the title.
         player.hp = player.hp > END_CHEST_DAMAGE ? player.hp - END_CHEST_DAMAGE : 0;
@@ -256,7 +293,49 @@ bool touches(float x, float y, int col, int row) {
          y + PLAYER_HALF_HEIGHT > top && top + TILE_SIZE > y - PLAYER_HALF_HEIGHT;
 }
 
+// What a chest's text calls its item: its name, but item 6 in katakana, as its description and
+// the trades write it; in English, as a sentence says it.
+constexpr Translated CHEST_ITEM_NAMES[] = {
+    {"唐揚げ"_sj, "some fried chicken"_sj}, {"大トロ"_sj, "some fatty tuna"_sj},
+    {"餃子"_sj, "some gyoza"_sj},           {"ハンバーグ"_sj, "a hamburg steak"_sj},
+    {"肉まん"_sj, "a meat bun"_sj},         {"ピザ"_sj, "a pizza"_sj},
+    {"タコ焼き"_sj, "some takoyaki"_sj},
+};
+constexpr int CHEST_ITEM_NAME_COUNT = sizeof CHEST_ITEM_NAMES / sizeof CHEST_ITEM_NAMES[0];
+
+constexpr Translated CHEST_FOUND = {"%sを拾った！BE"_sj, "You found %s!BE"_sj};
+constexpr Translated CHEST_NO_ROOM = {
+    "アイテムがいっぱいで%sは拾えません。アイテムを整理してください。BE"_sj,
+    "Your bag is full: no room for;%s.;Tidy up your items and come back.BE"_sj};
+
 }  // namespace
+
+const Translated SAVE_POINT_SAVED = {"ＨＰが全快した！BCここまでのデータをセーブしました。BE"_sj,
+                                     "HP fully restored!BCYour progress has been saved.BE"_sj};
+const Translated SAVE_POINT_NOT_SAVED = {"ＨＰが全快した！BCセーブできませんでした。BE"_sj,
+                                         "HP fully restored!BCThe game could not be saved.BE"_sj};
+
+void format_chest_text(char (&text)[WINDOW_TEXT_BYTES], ItemId item, bool taken) {
+  const Translated* name = &CHEST_ITEM_NAMES[0];
+  if (item >= 0 && item < CHEST_ITEM_NAME_COUNT)
+    name = &CHEST_ITEM_NAMES[item];
+  else if (item >= 0 && item < ITEM_TABLE_ROWS)
+    name = &ITEM_TABLE[item].name;
+  std::snprintf(text, sizeof text, in_language(taken ? CHEST_FOUND : CHEST_NO_ROOM),
+                in_language(*name));
+}
+
+void visit_tile_trigger_texts(void (*visit)(const Translated& text)) {
+  for (const AreaTriggers& area : AREA_TRIGGERS) {
+    for (const TriggerTable& table : {area.own, area.shared}) {
+      for (int i = 0; i < table.count; ++i) {
+        const Trigger& t = table.triggers[i];
+        if (t.text.ja != nullptr) visit(t.text);
+        if (t.easy_text.ja != nullptr) visit(t.easy_text);
+      }
+    }
+  }
+}
 
 void run_tile_triggers(float x, float y, float vx, float vy) {
   if (current_area < 1 || current_area > 3) return;

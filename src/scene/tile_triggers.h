@@ -7,6 +7,10 @@
 // right, rows top to bottom), so one press never opens two things.
 #pragma once
 
+#include "dialogue/inventory.h"
+#include "dialogue/window_text.h"
+#include "text/language.h"
+
 constexpr int SPIKE_DAMAGE = 100;
 // After a spike hit the hero has this many frames to get away.
 constexpr int SPIKE_SAFE_FRAMES = 300;
@@ -15,3 +19,14 @@ constexpr int SAVE_POINT_HEAL = 1000;
 // The pass over the tiles the hero can touch this frame, for the current area; x, y, vx and vy
 // are his position and speed.
 void run_tile_triggers(float x, float y, float vx, float vy);
+
+// What a save point says: saved, or the save could not be written (the hero is healed either way).
+extern const Translated SAVE_POINT_SAVED;
+extern const Translated SAVE_POINT_NOT_SAVED;
+
+// A chest's text in the current language: the item found, or, when it was not taken, that
+// there is no room for it.
+void format_chest_text(char (&text)[WINDOW_TEXT_BYTES], ItemId item, bool taken);
+
+// Calls visit with the text of every sign and door of the three areas, easy mode's included.
+void visit_tile_trigger_texts(void (*visit)(const Translated& text));

@@ -8,17 +8,49 @@
 #include "world/save_record.h"
 
 const Trade TRADES[TRADE_COUNT] = {
-    {0, ITEM_KARAAGE, 6, ITEM_PIZZA, 1, "唐揚げを渡した！BE"_sj,
-     "ムシャムシャ・・・;やはりおいしいのう・・・BE"_sj, "ごちそうさん。お礼にこれをあげようBE"_sj,
-     "ピザを手に入れた！SBE"_sj, "唐揚げを持っていませんBE"_sj, "ケチじゃのう・・・BE"_sj},
-    {1, ITEM_TAKOYAKI, 9, ITEM_GYOZA, 3, "タコ焼きを渡した！BE"_sj,
-     "ムシャムシャ・・・;やはりおいしいわ・・・BE"_sj, "おいしかった。お礼にこれをあげるわBE"_sj,
-     "餃子を３つ手に入れた！SBE"_sj, "タコ焼きを持っていませんBE"_sj, "ケチねぇ・・・BE"_sj},
-    {2, ITEM_OTORO, 13, ITEM_SWORD, 1, "大トロを渡した！BE"_sj,
-     "ムシャムシャ・・・;美味でございます・・・BE"_sj,
-     "ごちそうさまでした。お礼にこれを差し上げます。BE"_sj, "剣を手に入れた！SBE"_sj,
-     "大トロを持っていませんBE"_sj, "左様でございますか。BE"_sj},
+    {0,
+     ITEM_KARAAGE,
+     6,
+     ITEM_PIZZA,
+     1,
+     {"唐揚げを渡した！BE"_sj, "You hand over the fried chicken.BE"_sj},
+     {"ムシャムシャ・・・;やはりおいしいのう・・・BE"_sj,
+      "Munch, munch...;Ahh, delicious as ever...BE"_sj},
+     {"ごちそうさん。お礼にこれをあげようBE"_sj,
+      "That hit the spot. Here, take;this for your trouble.BE"_sj},
+     {"ピザを手に入れた！SBE"_sj, "You got a pizza!SBE"_sj},
+     {"唐揚げを持っていませんBE"_sj, "You don't have any fried chicken.BE"_sj},
+     {"ケチじゃのう・・・BE"_sj, "Hmph, stingy youngsters...BE"_sj}},
+    {1,
+     ITEM_TAKOYAKI,
+     9,
+     ITEM_GYOZA,
+     3,
+     {"タコ焼きを渡した！BE"_sj, "You hand over the takoyaki.BE"_sj},
+     {"ムシャムシャ・・・;やはりおいしいわ・・・BE"_sj,
+      "Munch, munch...;Mmm, just as yummy as I hoped!BE"_sj},
+     {"おいしかった。お礼にこれをあげるわBE"_sj,
+      "That was so good! Here, these;are for you, as a thank-you.BE"_sj},
+     {"餃子を３つ手に入れた！SBE"_sj, "You got three gyoza!SBE"_sj},
+     {"タコ焼きを持っていませんBE"_sj, "You don't have any takoyaki.BE"_sj},
+     {"ケチねぇ・・・BE"_sj, "Meanie...BE"_sj}},
+    {2,
+     ITEM_OTORO,
+     13,
+     ITEM_SWORD,
+     1,
+     {"大トロを渡した！BE"_sj, "You hand over the fatty tuna.BE"_sj},
+     {"ムシャムシャ・・・;美味でございます・・・BE"_sj, "Munch, munch...;Truly exquisite...BE"_sj},
+     {"ごちそうさまでした。お礼にこれを差し上げます。BE"_sj,
+      "A splendid meal. Please accept;this token of my thanks.BE"_sj},
+     {"剣を手に入れた！SBE"_sj, "You got a sword!SBE"_sj},
+     {"大トロを持っていませんBE"_sj, "You don't have any fatty tuna.BE"_sj},
+     {"左様でございますか。BE"_sj, "I see. How very regrettable.BE"_sj}},
 };
+
+const Translated TRADE_NO_ROOM = {
+    "アイテムがいっぱいで受け取れません。アイテムを整理してください。BE"_sj,
+    "Your bag is too full to take it.;Make some room and come back.BE"_sj};
 
 namespace {
 
@@ -40,25 +72,25 @@ bool reward_fits(const Trade& t) {
 
 void trade(const Trade& t, int choice) {
   if (choice != 0) {
-    talk_face(t.refused, t.face);
+    talk_face(in_language(t.refused), t.face);
     return;
   }
   if (item_count[t.wanted] <= 0) {
-    talk(t.not_carried);
+    talk(in_language(t.not_carried));
     return;
   }
   // A reward that could not be carried would be lost with the food and the trade closed for
   // good; the trade waits instead until there is room.
   if (!reward_fits(t)) {
-    talk("アイテムがいっぱいで受け取れません。アイテムを整理してください。BE"_sj);
+    talk(in_language(TRADE_NO_ROOM));
     return;
   }
   remove_item(t.wanted);
   event_flags[t.flag] = 1;
-  talk(t.handed_over);
-  talk_face(t.eating, t.face);
-  talk_face(t.thanks, t.face);
-  talk(t.rewarded);
+  talk(in_language(t.handed_over));
+  talk_face(in_language(t.eating), t.face);
+  talk_face(in_language(t.thanks), t.face);
+  talk(in_language(t.rewarded));
   queue_call(play_fanfare, 0);
   queue_call(wait_fanfare, 0);
   // What does not fit beyond the first (the tenth 餃子) is lost.

@@ -13,17 +13,20 @@ struct Trade {
   int flag;  // event flag of the trade
   ItemId reward;
   int reward_count;
-  // Shift-JIS window texts, in the order the trade shows them.
-  const char* handed_over;
-  const char* eating;
-  const char* thanks;
-  const char* rewarded;  // stops at "S" while the fanfare plays
-  const char* not_carried;
-  const char* refused;
+  // Window texts, in the order the trade shows them; eating, thanks and refused beside the
+  // character's face.
+  Translated handed_over;
+  Translated eating;
+  Translated thanks;
+  Translated rewarded;  // stops at "S" while the fanfare plays
+  Translated not_carried;
+  Translated refused;
 };
 constexpr int TRADE_COUNT = 3;
 // By NpcKind: the elder, the girl, the gentleman.
 extern const Trade TRADES[TRADE_COUNT];
+// Said instead of the trade when the reward could not be carried at all.
+extern const Translated TRADE_NO_ROOM;
 
 constexpr const char* FANFARE_SOUND = "data/se/muci_fan_07.mp3";
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "text/sjis.h"
+
 namespace {
 Language g_language = Language::Ja;
 }
@@ -28,4 +30,9 @@ bool parse_language_code(const char* code, Language& language) {
     return true;
   }
   return false;
+}
+
+int character_bytes(const char* s, Language language) {
+  if (language == Language::Ja) return 2;
+  return sjis_is_lead(static_cast<unsigned char>(s[0])) ? 2 : 1;
 }

@@ -23,6 +23,7 @@
 #include "scene/treasure_ending.h"
 #include "support/sim_fixture.h"
 #include "support/sim_steps.h"
+#include "text/language.h"
 #include "text/sjis.h"
 #include "world/save_record.h"
 
@@ -170,6 +171,25 @@ TEST_F(NpcsPlay, TheElderTradesOnceForTheKaraage) {
     EXPECT_FALSE(talk_window.open);
     EXPECT_TRUE(only_task(game_scene_task));
   }
+}
+
+// The same trade in English: the same windows, faces and stops, the reward announced with its
+// fanfare and closed with Z.
+TEST_F(NpcsPlay, InEnglishTheElderTradesTheSameWay) {
+  SimOptions options = beside_elder();
+  options.language = Language::En;
+  Steps run(options, talk_script(), root_);
+  run.step();
+  add_item(ITEM_KARAAGE);
+  const std::vector<Seen> seen = play(run, TRADE_FRAMES);
+  EXPECT_EQ(seen, (std::vector<Seen>{{"Ahh... I do fancy some/fried chicken...", 0},
+                                     {"You hand over the fried chicken.", -1},
+                                     {"Munch, munch.../Ahh, delicious as ever...", 0},
+                                     {"That hit the spot. Here, take/this for your trouble.", 0},
+                                     {"You got a pizza!", -1}}));
+  EXPECT_EQ(item_count[ITEM_PIZZA], 1);
+  EXPECT_FALSE(talk_window.open);
+  EXPECT_TRUE(only_task(game_scene_task));
 }
 
 TEST_F(NpcsPlay, TheRewardWaitsForTheFanfareThenForZ) {
@@ -343,37 +363,52 @@ bool sound_started(const char* path) {
 }
 
 // Up on the treasure of the last stage: the chime, the two closing texts, then game clear for its
-// frames and the title.
+// frames and the title; in English the same way, the second text in two lines around its pause.
 TEST_F(TreasureEnding, TheTreasureEndsTheGameThroughGameClear) {
-  SimOptions options;
-  options.start = SimStart::NewGameNormal;
-  options.stage = 20;
-  options.at_x = 592.0f;
-  options.at_y = 266.0f;
-  options.frames = 1000;
-  std::string script = "1 UP\n40\n";
-  for (int i = 0; i < 6; ++i) script += "1 Z\n39\n";
-  Steps run(options, script, root_);
-  run.step();
-  EXPECT_EQ(event_flags[1], 1);
-  EXPECT_TRUE(sound_started(TREASURE_SOUND));
-  std::vector<Seen> seen;
-  for (int i = 0; i < 400 && top_task() != game_clear_task; ++i) {
+  struct Case {
+    Language language;
+    const char* found;
+    const char* the_end;
+  };
+  const Case cases[] = {
+      {Language::Ja, "一生遊んで暮らせる財宝を手に入れた！",
+       "ゲームはこれでおしまいです。タイトルに戻/ります。"},
+      {Language::En, "You found enough treasure to/play away the rest of your days!",
+       "And that's the end of the game!/Returning to the title..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(language_code(c.language));
+    SimOptions options;
+    options.start = SimStart::NewGameNormal;
+    options.stage = 20;
+    options.at_x = 592.0f;
+    options.at_y = 266.0f;
+    options.frames = 1000;
+    options.language = c.language;
+    std::string script = "1 UP\n40\n";
+    for (int i = 0; i < 6; ++i) script += "1 Z\n39\n";
+    Steps run(options, script, root_);
     run.step();
-    record(seen);
-  }
-  ASSERT_EQ(top_task(), game_clear_task);
-  ASSERT_GE(seen.size(), 2u);
-  EXPECT_EQ(seen.front().text, "一生遊んで暮らせる財宝を手に入れた！");
-  EXPECT_EQ(seen.back().text, "ゲームはこれでおしまいです。タイトルに戻/ります。");
-  EXPECT_STREQ(platform::current_music(), GAME_CLEAR_MUSIC);
-  // Pushed after the frame's task walk, it counts from the next frame.
-  for (int frame = 1; frame < GAME_CLEAR_FRAMES; ++frame) {
+    EXPECT_EQ(event_flags[1], 1);
+    EXPECT_TRUE(sound_started(TREASURE_SOUND));
+    std::vector<Seen> seen;
+    for (int i = 0; i < 400 && top_task() != game_clear_task; ++i) {
+      run.step();
+      record(seen);
+    }
+    ASSERT_EQ(top_task(), game_clear_task);
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen.front().text, c.found);
+    EXPECT_EQ(seen.back().text, c.the_end);
+    EXPECT_STREQ(platform::current_music(), GAME_CLEAR_MUSIC);
+    // Pushed after the frame's task walk, it counts from the next frame.
+    for (int frame = 1; frame < GAME_CLEAR_FRAMES; ++frame) {
+      run.step();
+      ASSERT_TRUE(only_task(game_clear_task)) << frame;
+    }
     run.step();
-    ASSERT_TRUE(only_task(game_clear_task)) << frame;
+    EXPECT_TRUE(only_task(title_task));
   }
-  run.step();
-  EXPECT_TRUE(only_task(title_task));
 }
 
 }  // namespace

@@ -248,6 +248,12 @@ ReplayHeader read_replay_header(const std::string& text) {
         } else if (w == "--at" && words >> value) {
           h.options.at_x = std::strtof(value.c_str(), nullptr);
           h.options.at_y = std::strtof(value.substr(value.find(',') + 1).c_str(), nullptr);
+        } else if (w == "--language" && words >> value) {
+          Language language = Language::Ja;
+          if (parse_language_code(value.c_str(), language))
+            h.options.language = language;
+          else
+            h.error = "not a language: " + value;
         } else if (w == "--seed" && words >> value) {
           h.options.seed = static_cast<std::uint32_t>(std::atol(value.c_str()));
         } else if (w == "--map" && words >> value) {
@@ -329,15 +335,14 @@ void expect_replays_from_entry_points(const std::vector<Way>& ways) {
     EXPECT_EQ(header.error, "");
     EXPECT_EQ(header.options.start, SimStart::NewGameNormal);
     EXPECT_TRUE(header.options.maps.empty()) << "a replay plays the built-in stages";
-    EXPECT_EQ(header.reaches,
-              way.reaches < 0 ? "clear" : "stage " + std::to_string(way.reaches));
+    EXPECT_EQ(header.reaches, way.reaches < 0 ? "clear" : "stage " + std::to_string(way.reaches));
     EXPECT_EQ(header.options.stage, way.stage);
     if (way.stage < 0) continue;
     // A stage entered from its left neighbour is entered through that neighbour's right link.
     // A door leads in front of a boss room's exit door, or beside the door of the first room of
     // the next area.
     EntryPoint entry = stage_table(way.stage)->boss_room ? EntryPoint{way.stage, 140, 394}
-                                                          : EntryPoint{way.stage, 140, 266};
+                                                         : EntryPoint{way.stage, 140, 266};
     if (way.from_stage >= 0) {
       const StageLinks& links = stage_table(way.from_stage)->links;
       entry = way.from_left_neighbour ? links.right : links.left;

@@ -3,12 +3,12 @@
 # server, xdotool plays two short games on the real game started with --record:
 #   1. from the title through "はじめから" and NormalMode: walk, jump, turn back, Esc;
 #   2. through "つづきから" from a save file in the first boss's room: a while in its fire, Esc.
-# Each recording must name its seed on "# args:" (and nothing that skips the title), say where
-# it stopped on "# reaches:", name the save file the second one started from, and, played by
-# morvik-sim with the options of its "# args:" line, end in the state the window's game ended
-# in ("# ends:": frame, stage, position, hit points, items, event flags). In the window,
-# --replay plays the second to its recorded Esc, hands the game to the player when a script
-# runs out, and ends at once on Esc.
+# Each recording must name its seed and language on "# args:" (and nothing that skips the
+# title), say where it stopped on "# reaches:", name the save file the second one started from,
+# and, played by morvik-sim with the options of its "# args:" line, end in the state the
+# window's game ended in ("# ends:": frame, stage, position, hit points, items, event flags).
+# In the window, --replay plays the second to its recorded Esc, hands the game to the player
+# when a script runs out, and ends at once on Esc.
 # First, without a display, --replay refuses what it cannot play with one line and exit 2.
 #
 #   record_replay.sh GAME RUNNER BUILD_DIR
@@ -223,8 +223,8 @@ check() {
   reaches=$2
   [ -s "$recording" ] || fail "no recording $recording"
   args=$(sed -n 's/^# args: //p' "$recording")
-  echo "$args" | grep -Eqx -- '--seed [0-9]+' ||
-    fail "$recording: '# args: $args' should name the seed and nothing else"
+  echo "$args" | grep -Eqx -- '--seed [0-9]+ --language (ja|en)' ||
+    fail "$recording: '# args: $args' should name the seed and the language, nothing else"
   grep -Eq "^# reaches: $reaches *\$" "$recording" ||
     fail "$recording: $(grep '^# reaches:' "$recording"), not $reaches"
   # shellcheck disable=SC2086 # the options are words
@@ -248,7 +248,7 @@ grep -q '^# save files:.* save/save.dat' "$out_dir/continued.txt" ||
 # The boss's fire makes this game depend on its seed: played on two other seeds, its frames
 # must go otherwise at least once (the aim of a shot is enough; the end may still come out the
 # same), or the comparison above could not have told a wrong seed.
-seed=$(sed -n 's/^# args: --seed //p' "$out_dir/continued.txt")
+seed=$(sed -n 's/^# args: --seed \([0-9]*\).*/\1/p' "$out_dir/continued.txt")
 "$runner" --root "$out_dir/game" --input "$out_dir/continued.txt" --seed "$seed" \
   --trace "$out_dir/own_seed.jsonl" >/dev/null || fail "the runner could not play continued.txt"
 differs=no

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/backend.h"
+#include "text/language.h"
 
 void NullPlatformTest::SetUp() {
   platform::use_null_backends();
@@ -21,6 +22,7 @@ void NullPlatformTest::SetUp() {
 
 void NullPlatformTest::TearDown() {
   std::filesystem::remove_all(root_);
+  set_language(Language::Ja);
 }
 
 void NullPlatformTest::hold_keys(std::initializer_list<int> codes) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "text/language.h"
+
 void SimTest::SetUp() {
   char templ[] = "/tmp/morvik-sim-XXXXXX";
   root_ = mkdtemp(templ);
@@ -14,6 +16,8 @@ void SimTest::SetUp() {
 
 void SimTest::TearDown() {
   std::filesystem::remove_all(root_);
+  // A run in English leaves the language set; the tests after it start in the game's own.
+  set_language(Language::Ja);
 }
 
 std::string SimTest::run(const std::string& script, SimOptions options) {

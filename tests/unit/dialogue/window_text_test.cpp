@@ -9,10 +9,10 @@
 
 namespace {
 
-std::string copied(const std::string& from, TextKind kind) {
+std::string copied(const std::string& from, TextKind kind, Language language) {
   char to[WINDOW_TEXT_BYTES];
   std::memset(to, 'x', sizeof to);
-  copy_window_text(to, from.c_str(), kind);
+  copy_window_text(to, from.c_str(), kind, language);
   return to;
 }
 
@@ -25,6 +25,7 @@ TEST(WindowTextCopy, CutsAtAWholeCharacterAndNeverKeepsALoneFirstByte) {
     std::string from;
     TextKind kind;
     std::string want;
+    Language language = Language::Ja;
   };
   const CopyCase cases[] = {
       {"a text that fits is kept whole", "ＨＰが全快した！BE"_sj, TextKind::Talk,
@@ -38,10 +39,13 @@ TEST(WindowTextCopy, CutsAtAWholeCharacterAndNeverKeepsALoneFirstByte) {
       {"S is a control letter in a talk text", "SE", TextKind::Talk, "SE"},
       {"S starts a character in a choice text", "SE", TextKind::Choice, "SE"},
       {"S with nothing behind it in a choice text", "ES", TextKind::Choice, "E"},
+      {"an English letter is one byte", "xyz", TextKind::Talk, "xyz", Language::En},
+      {"a mark with nothing behind it ends an English text", "ab`", TextKind::Talk, "ab",
+       Language::En},
   };
   for (const CopyCase& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(copied(c.from, c.kind), c.want);
+    EXPECT_EQ(copied(c.from, c.kind, c.language), c.want);
   }
   char to[WINDOW_TEXT_BYTES];
   copy_window_text(to, nullptr, TextKind::Talk);
@@ -55,8 +59,8 @@ std::string line_of(const WindowTyping& t, int i) {
 }
 
 // Types a whole text the way a window does, stepping over waits and stops.
-void type_all(WindowTyping& t, const char* text, int width) {
-  start_typing(t, text, TextKind::Talk);
+void type_all(WindowTyping& t, const char* text, int width, Language language) {
+  start_typing(t, text, TextKind::Talk, language);
   for (int guard = 0; !t.end && guard < 2000; ++guard) {
     t.wait = false;
     t.stop = false;
@@ -64,12 +68,15 @@ void type_all(WindowTyping& t, const char* text, int width) {
   }
 }
 
+// Japanese texts, then English ones: half-width characters of one byte, twice as many to a
+// line, full-width ones among them, and control letters written as letters after the mark.
 TEST(WindowTyping, WrapsScrollsAndClears) {
   struct TypingCase {
     const char* what;
     const char* text;
     int width;
     const char* lines[WINDOW_LINES];
+    Language language = Language::Ja;
   };
   const TypingCase cases[] = {
       {"twenty characters fill a line",
@@ -87,11 +94,37 @@ TEST(WindowTyping, WrapsScrollsAndClears) {
        {"二", "三", "あいうえおかきくけこさしすせそたちつてと", "五"}},
       {"C clears the four lines and starts at the top", "一;二BC三E"_sj, 20, {"三", "", "", ""}},
       {"a text ending in C ends there", "一;二C"_sj, 20, {"", "", "", ""}},
+      {"forty half-width characters fill a line",
+       "abcdefghijklmnopqrstuvwxyzabcdefghijklmnX",
+       20,
+       {"abcdefghijklmnopqrstuvwxyzabcdefghijklmn", "X", "", ""},
+       Language::En},
+      {"beside a face thirty-four do",
+       "abcdefghijklmnopqrstuvwxyzabcdefghX",
+       17,
+       {"abcdefghijklmnopqrstuvwxyzabcdefgh", "X", "", ""},
+       Language::En},
+      {"a full-width character takes two columns",
+       "Hold ↓ now;Z"_sj,
+       20,
+       {"Hold ↓ now", "Z", "", ""},
+       Language::En},
+      {"one that would stick out starts the next line",
+       "abcdefghijklmnopqrstuvwxyzabcdefghijklm↓"_sj,
+       20,
+       {"abcdefghijklmnopqrstuvwxyzabcdefghijklm", "↓", "", ""},
+       Language::En},
+      {"marked control letters are letters",
+       "`Button `C`E`S`;ok.BE",
+       20,
+       {"Button CES;ok.", "", "", ""},
+       Language::En},
+      {"unmarked ones still control", "one;twoBCthreeE", 20, {"three", "", "", ""}, Language::En},
   };
   for (const TypingCase& c : cases) {
     SCOPED_TRACE(c.what);
     WindowTyping t;
-    type_all(t, c.text, c.width);
+    type_all(t, c.text, c.width, c.language);
     EXPECT_TRUE(t.end);
     for (int i = 0; i < WINDOW_LINES; ++i) EXPECT_EQ(line_of(t, i), c.lines[i]) << i;
   }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "frame/display_settings.h"
 #include "frame/settings.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
@@ -93,12 +94,16 @@ bool SimSession::open(const SimOptions& options, std::string* error) {
   // What a fresh process starts with, for runs made one after another in one process.
   easy_mode = 0;
   load_settings();
+  load_display_settings();
+  // The language a command line asks for overrides the file's for this run only: it is set
+  // here, after the file, and display_settings keeps the player's own choice for the file.
   platform::StartOptions start{};
   const bool pixels = options.draw_pixels || !options.screenshots.empty();
   start.video = pixels ? platform::Video::Offscreen : platform::Video::Null;
   start.audio = platform::Audio::SilentClock;
   start.input = platform::InputSource::Scripted;
   start.full_screen = false;
+  start.window_scale = display_settings.window_scale;
   start.title = "Morvik";
   if (!platform::start(start)) {
     *error = "the platform layer could not start";

@@ -162,6 +162,20 @@ bool full_screen() {
   return video().full_screen();
 }
 
+int largest_window_scale() {
+  const int largest = video().largest_window_scale();
+  return largest < 1 ? 1 : largest;
+}
+
+void set_window_scale(int scale) {
+  const int largest = largest_window_scale();
+  video().set_window_scale(scale <= 0 || scale > largest ? largest : scale);
+}
+
+int window_scale() {
+  return video().window_scale();
+}
+
 // ---- Pictures --------------------------------------------------------------------------
 
 int load_picture(const char* path) {

@@ -9,6 +9,7 @@
 #include "platform/null/null_video.h"
 #include "platform/null/scripted_input.h"
 #include "platform/null/silent_clock_audio.h"
+#include "platform/window_scale.h"
 
 namespace platform {
 
@@ -168,8 +169,7 @@ int largest_window_scale() {
 }
 
 void set_window_scale(int scale) {
-  const int largest = largest_window_scale();
-  video().set_window_scale(scale <= 0 || scale > largest ? largest : scale);
+  video().set_window_scale(scale_within(scale, largest_window_scale()));
 }
 
 int window_scale() {

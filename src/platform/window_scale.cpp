@@ -32,6 +32,10 @@ int largest_whole_scale(int usable_w, int usable_h, int decoration_w, int decora
   return scale < 1 ? 1 : scale;
 }
 
+int scale_within(int asked, int largest) {
+  return asked <= 0 || asked > largest ? largest : asked;
+}
+
 int headless_largest_window_scale() {
   return largest_whole_scale(HEADLESS_DISPLAY_WIDTH, HEADLESS_DISPLAY_HEIGHT, 0, 0);
 }

@@ -22,6 +22,10 @@ PictureRect picture_rect(int out_w, int out_h);
 // window smaller than the picture is no use to anyone.
 int largest_whole_scale(int usable_w, int usable_h, int decoration_w, int decoration_h);
 
+// The scale a window takes when `asked` for one: `asked` when it fits, else (and for 0, "no
+// choice made") the largest that fits.
+int scale_within(int asked, int largest);
+
 // The window sizes offered and kept: a scale is 1..MAX_WINDOW_SCALE (a 16K display is 25x
 // 640; this keeps window sizes far from overflowing).
 constexpr int MAX_WINDOW_SCALE = 32;

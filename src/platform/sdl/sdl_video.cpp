@@ -123,20 +123,14 @@ bool SdlVideo::open(const StartOptions& options) {
   active_ = true;
   pacing_ = true;
   if (offscreen_) {
-    window_scale_ =
-        options.window_scale <= 0 || options.window_scale > headless_largest_window_scale()
-            ? headless_largest_window_scale()
-            : options.window_scale;
+    window_scale_ = scale_within(options.window_scale, headless_largest_window_scale());
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, SCREEN_WIDTH, SCREEN_HEIGHT, 32,
                                               SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   } else {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.full_screen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    const int largest = largest_scale_in(nullptr);
-    window_scale_ = options.window_scale <= 0 || options.window_scale > largest
-                        ? largest
-                        : options.window_scale;
+    window_scale_ = scale_within(options.window_scale, largest_scale_in(nullptr));
     window_ = SDL_CreateWindow(options.title ? options.title : "", SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH * window_scale_,
                                SCREEN_HEIGHT * window_scale_, flags);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "frame/display_settings.h"
 #include "frame/settings.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
   if (replaying && !read_replay_file(line.replay_file, &replay, &error)) return refuse(error);
   Replayer replayer(replay);
   load_settings();
+  load_display_settings();
   if (line.language) set_language(*line.language);
 
   platform::StartOptions options{};
@@ -117,6 +119,7 @@ int main(int argc, char** argv) {
   options.input =
       recording || replaying ? platform::InputSource::Relayed : platform::InputSource::Devices;
   options.full_screen = line.full_screen >= 0 ? line.full_screen == 1 : settings.full_screen != 0;
+  options.window_scale = display_settings.window_scale;
   options.title = "Morvik";
   if (!platform::start(options)) {
     const char* why = platform::start_failure();

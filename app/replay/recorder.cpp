@@ -20,8 +20,10 @@ namespace {
 constexpr int REACHES_WIDTH = 8;
 
 // The files under save/ a game starts from: the key assignments turn the recorded keys into
-// buttons, the settings and the save game are where the options menu and "つづきから" begin.
-const char* const SAVE_FILES[] = {"save/config.dat", "save/keyconfig.dat", "save/save.dat"};
+// buttons, the settings and the save game are where the options menu and "つづきから" begin,
+// and the language decides how many frames each window takes to type its text.
+const char* const SAVE_FILES[] = {"save/config.dat", "save/keyconfig.dat", "save/save.dat",
+                                  "save/display.txt"};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "frame/display_settings.h"
 #include "frame/settings.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
@@ -94,6 +95,7 @@ bool SimSession::open(const SimOptions& options, std::string* error) {
   easy_mode = 0;
   set_language(Language::Ja);
   load_settings();
+  load_display_settings();
   // --language speaks for this run alone, over the player's choice.
   if (options.language) set_language(*options.language);
   platform::StartOptions start{};
@@ -102,6 +104,7 @@ bool SimSession::open(const SimOptions& options, std::string* error) {
   start.audio = platform::Audio::SilentClock;
   start.input = platform::InputSource::Scripted;
   start.full_screen = false;
+  start.window_scale = display_settings.window_scale;
   start.title = "Morvik";
   if (!platform::start(start)) {
     *error = "the platform layer could not start";

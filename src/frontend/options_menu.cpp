@@ -1,5 +1,8 @@
 #include "frontend/options_menu.h"
 
+#include <cstdio>
+
+#include "frame/display_settings.h"
 #include "frame/input.h"
 #include "frame/resources.h"
 #include "frame/settings.h"
@@ -9,6 +12,7 @@
 #include "frontend/title.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "text/language.h"
 #include "text/sjis.h"
 
 int options_cursor = 0;
@@ -18,6 +22,8 @@ const Translated OPTIONS_LINES[OPTIONS_LINE_COUNT] = {
     {"　ＢＧＭ　　　　ＯＮ　　　ＯＦＦ"_sj, "Music           On        Off"_sj},
     {"　効果音　　　　ＯＮ　　　ＯＦＦ　"_sj, "Sound Effects   On        Off"_sj},
     {"ボタン設定"_sj, "Button Setup"_sj},
+    {"ウィンドウ"_sj, "Window size"_sj},
+    {"言語"_sj, "Language"_sj},
     {"　戻る　　"_sj, "Back"_sj}};
 
 namespace {
@@ -30,6 +36,36 @@ constexpr int FIRST_CHOICE_X = 250;
 constexpr int SECOND_CHOICE_X = 400;
 constexpr int VOLUME_ON = 255;
 
+// Where the window size and the language show their value: under the first choice of the
+// lines above them.
+constexpr int VALUE_X = 284;
+// The box grew downward for the two lines added above 戻る; the lines above kept their places.
+constexpr int BOX_TOP = 100;
+constexpr int BOX_BOTTOM = 460;
+
+// "２倍", or "2x" in English. The number has no upper bound worth a table: it is what the
+// display takes.
+void scale_text(int scale, char* out, int cap) {
+  if (current_language() == Language::En) {
+    std::snprintf(out, static_cast<std::size_t>(cap), "%dx", scale);
+    return;
+  }
+  char digits[12];
+  const int n = std::snprintf(digits, sizeof digits, "%d", scale);
+  int at = 0;
+  for (int i = 0; i < n && at + 2 < cap; ++i) {
+    // Full-width digits follow each other in Shift-JIS from ０ (0x82 0x4F).
+    out[at++] = static_cast<char>(0x82);
+    out[at++] = static_cast<char>(0x4F + (digits[i] - '0'));
+  }
+  std::snprintf(out + at, static_cast<std::size_t>(cap - at), "%s", "倍"_sj);
+}
+
+// Each language is named in itself, so that a player who cannot read the other finds theirs.
+const char* language_name(Language language) {
+  return language == Language::En ? "English" : "日本語"_sj;
+}
+
 int cursor_sound = platform::INVALID_HANDLE;
 int decision_sound = platform::INVALID_HANDLE;
 
@@ -38,9 +74,14 @@ int line_y(int line) {
 }
 
 void draw_menu() {
-  draw_menu_box(10, 100, 630, 420);
+  draw_menu_box(10, BOX_TOP, 630, BOX_BOTTOM);
   for (int i = 0; i < OPTIONS_LINE_COUNT; ++i)
     platform::draw_text(TEXT_X, line_y(i), in_language(OPTIONS_LINES[i]), platform::WHITE);
+  char scale[32];
+  scale_text(platform::window_scale(), scale, sizeof scale);
+  platform::draw_text(VALUE_X, line_y(WindowSizeLine), scale, platform::WHITE);
+  platform::draw_text(VALUE_X, line_y(LanguageLine), language_name(current_language()),
+                      platform::WHITE);
   platform::draw_picture(30, line_y(options_cursor), menu_cursor_picture, true);
 }
 
@@ -59,7 +100,7 @@ void load_sounds() {
   reload_effect_sound(decision_sound, "data/se/decision4.mp3");
 }
 
-void switch_value() {
+void switch_value(int step) {
   switch (options_cursor) {
     case ScreenModeLine:
       settings.full_screen = settings.full_screen == 0 ? 1 : 0;
@@ -75,9 +116,28 @@ void switch_value() {
       load_player_resources();
       load_sounds();
       break;
+    case WindowSizeLine: {
+      // Left for smaller, right for larger, stopping at 1x and at the largest that fits.
+      const int scale = platform::window_scale() + step;
+      if (scale >= 1 && scale <= platform::largest_window_scale()) {
+        platform::set_window_scale(scale);
+        display_settings.window_scale = platform::window_scale();
+      }
+      break;
+    }
+    case LanguageLine:
+      // Two languages: either direction switches, as the on-off lines do.
+      display_settings.language = current_language() == Language::Ja ? Language::En : Language::Ja;
+      set_language(display_settings.language);
+      break;
     default:
       break;
   }
+}
+
+void save_all_settings() {
+  save_settings();
+  save_display_settings();
 }
 
 void confirm() {
@@ -88,7 +148,7 @@ void confirm() {
     push_task(key_config_task);
   } else if (options_cursor == BackLine) {
     consume(DecideJump);
-    save_settings();
+    save_all_settings();
     platform::play_sound(decision_sound);
     options_cursor = 0;
     remove_task(options_task);
@@ -114,7 +174,7 @@ void options_task(int phase) {
   const bool cancelled = pressed(CancelAttack);
   if (cancelled) {
     remove_task(options_task);
-    save_settings();
+    save_all_settings();
   } else {
     const int step = vertical_step();
     options_cursor -= step;
@@ -125,7 +185,7 @@ void options_task(int phase) {
   draw_menu();
   draw_value_markers();
   if (!cancelled) {
-    if (horizontal_step() != 0) switch_value();
+    if (const int step = horizontal_step(); step != 0) switch_value(step);
     if (pressed(DecideJump) || key_counter[KEY_ENTER] == 1) confirm();
   }
   platform::set_blend_mode(platform::BlendMode::None, 0);

@@ -28,6 +28,8 @@ struct StartOptions {
   Audio audio = Audio::Device;
   InputSource input = InputSource::Devices;
   bool full_screen = false;
+  // The window's size in whole multiples of 640x480; 0: the largest that fits the display.
+  int window_scale = 0;
   const char* title = "Morvik";
 };
 
@@ -214,6 +216,11 @@ class VideoDevice {
   virtual void request_close() = 0;
   virtual void set_full_screen(bool on) = 0;
   virtual bool full_screen() = 0;
+  // At least 1.
+  virtual int largest_window_scale() = 0;
+  // 1..largest_window_scale(), checked by the caller.
+  virtual void set_window_scale(int scale) = 0;
+  virtual int window_scale() = 0;
   virtual int load_picture(const char* full_path) = 0;
   // Fills handles[0..grid.count); false and all invalid when the file cannot be read.
   virtual bool load_divided_picture(const char* full_path, const CellGrid& grid, int* handles) = 0;

@@ -9,6 +9,7 @@
 #include "platform/null/null_video.h"
 #include "platform/null/scripted_input.h"
 #include "platform/null/silent_clock_audio.h"
+#include "platform/window_scale.h"
 
 namespace platform {
 
@@ -160,6 +161,19 @@ void set_full_screen(bool on) {
 
 bool full_screen() {
   return video().full_screen();
+}
+
+int largest_window_scale() {
+  const int largest = video().largest_window_scale();
+  return largest < 1 ? 1 : largest;
+}
+
+void set_window_scale(int scale) {
+  video().set_window_scale(scale_within(scale, largest_window_scale()));
+}
+
+int window_scale() {
+  return video().window_scale();
 }
 
 // ---- Pictures --------------------------------------------------------------------------

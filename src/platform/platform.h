@@ -48,10 +48,19 @@ void clear_screen();
 void present();
 // Waits ms milliseconds while the window stays responsive. Headless runs count it as zero.
 void wait_ms(int ms);
-// Full screen or a window, at once; the picture stays letterboxed either way. Headless runs
-// only remember the choice.
+// Full screen or a window, at once; the picture keeps its whole multiple on black either way
+// (window_scale.h). Headless runs only remember the choice.
 void set_full_screen(bool on);
 bool full_screen();
+// The window's size as a whole multiple of 640x480. The choices are 1..largest_window_scale(),
+// the largest whose window fits the usable area of the window's display (at least 1).
+int largest_window_scale();
+// Sizes the window at `scale` times 640x480 (0, or more than fits: the largest that fits). In
+// full screen the size waits for the window to come back. The player may still drag the window
+// to any size; the picture then takes the largest whole multiple that fits it.
+void set_window_scale(int scale);
+// The scale last set (at start-up, the one the start options asked for).
+int window_scale();
 
 // ---- Pictures ------------------------------------------------------------------------
 
@@ -129,7 +138,8 @@ const char* root();
 bool set_save_root(const char* dir);
 // Opens root/relative_path with fopen's mode ("r", "w" or "a", with "b" or "+"); nullptr when
 // it cannot be opened or is not a regular file (a folder, a named pipe, a socket, a device is
-// no file). Opening never waits. Writing under save/ creates the folders above the file that are missing.
+// no file). Opening never waits. Writing under save/ creates the folders above the file that are
+// missing.
 std::FILE* open_file(const char* relative_path, const char* mode);
 // Atomically replaces root/to with root/from. False on failure (root/from is then removed).
 bool replace_file(const char* from, const char* to);

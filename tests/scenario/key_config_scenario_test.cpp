@@ -12,11 +12,11 @@ namespace {
 
 using KeyConfigScenario = SimTest;
 
-// From the title to the key-configuration screen: 設定, then up twice to ボタン設定.
+// From the title to the key-configuration screen: 設定, then down three times to ボタン設定.
 const char* const OPEN_KEY_CONFIG =
     "1 DOWN\n1\n1 DOWN\n1\n1 Z\n1\n"
-    "1 UP\n1\n1 UP\n1\n1 Z\n1\n";
-constexpr int OPEN_FRAMES = 12;
+    "1 DOWN\n1\n1 DOWN\n1\n1 DOWN\n1\n1 Z\n1\n";
+constexpr int OPEN_FRAMES = 14;
 
 std::string line_of(int pad, int type, int sub0, int sub1) {
   std::ostringstream s;
@@ -53,7 +53,7 @@ TEST_F(KeyConfigScenario, NineFromKeysAndAPadAreWrittenReadBackAndPlayed) {
   options.trace_path = trace();
   run(script, options);
   const std::vector<std::string> lines = trace_lines();
-  ASSERT_EQ(lines.size(), 61u);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(OPEN_FRAMES + 49));
 
   // During the captures the screen shows which entry it asks for.
   EXPECT_NE(lines[OPEN_FRAMES - 1].find("\"tasks\": [\"title_task\", \"options_task\", "
@@ -78,12 +78,14 @@ TEST_F(KeyConfigScenario, NineFromKeysAndAPadAreWrittenReadBackAndPlayed) {
       << after;
 
   // The POV moved the title's arrow, button 3 confirmed twice: the game runs.
-  const std::string& in_game = lines[48];
+  const std::string& in_game = lines[OPEN_FRAMES + 36];
   EXPECT_NE(in_game.find("\"tasks\": [\"game_scene_task\"]"), std::string::npos) << in_game;
   // Z no longer jumps; button 3 does.
-  EXPECT_GE(json_float(lines[49], "vy"), 0.0) << lines[49];
-  EXPECT_EQ(json_int(lines[49], "on_ground"), 1);
-  EXPECT_LT(json_float(lines[55], "vy"), 0.0) << lines[55];
+  const std::string& after_z = lines[OPEN_FRAMES + 37];
+  EXPECT_GE(json_float(after_z, "vy"), 0.0) << after_z;
+  EXPECT_EQ(json_int(after_z, "on_ground"), 1);
+  const std::string& after_button = lines[OPEN_FRAMES + 43];
+  EXPECT_LT(json_float(after_button, "vy"), 0.0) << after_button;
 }
 
 TEST_F(KeyConfigScenario, EscapeAfterFourCapturesRestoresTheFile) {

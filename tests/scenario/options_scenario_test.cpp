@@ -49,8 +49,11 @@ TEST_F(OptionsScenario, CancelWinsOverASwitchAndAConfirmInTheSameFrame) {
   const Case cases[] = {
       {"Right on the music line", open_options + "1 DOWN\n1\n1 RIGHT X\n1\n"},
       {"Left on the screen-mode line", open_options + "1 LEFT X\n1\n"},
-      {"DecideJump on the key-configuration line", open_options + "1 UP\n1\n1 UP\n1\n1 Z X\n1\n"},
-      {"Enter on the key-configuration line", open_options + "1 UP\n1\n1 UP\n1\n1 ENTER X\n1\n"},
+      {"DecideJump on the key-configuration line",
+       open_options + "1 DOWN\n1\n1 DOWN\n1\n1 DOWN\n1\n1 Z X\n1\n"},
+      {"Enter on the key-configuration line",
+       open_options + "1 DOWN\n1\n1 DOWN\n1\n1 DOWN\n1\n1 ENTER X\n1\n"},
+      {"Right on the language line", open_options + "1 UP\n1\n1 UP\n1\n1 RIGHT X\n1\n"},
       {"DecideJump on the back line", open_options + "1 UP\n1\n1 Z X\n1\n"},
   };
   for (const Case& c : cases) {
@@ -58,6 +61,7 @@ TEST_F(OptionsScenario, CancelWinsOverASwitchAndAConfirmInTheSameFrame) {
     SimOptions options;
     options.trace_path = trace();
     std::remove(path("save/config.dat").c_str());
+    std::remove(path("save/display.txt").c_str());
     run(c.script, options);
     const std::vector<std::string> lines = trace_lines();
     ASSERT_GE(lines.size(), 2u);
@@ -73,6 +77,10 @@ TEST_F(OptionsScenario, CancelWinsOverASwitchAndAConfirmInTheSameFrame) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     EXPECT_EQ(bytes.str(), std::string(8, '\0') + "\xFF" + std::string(3, '\0'));
+    std::ifstream display(path("save/display.txt"));
+    std::ostringstream text;
+    text << display.rdbuf();
+    EXPECT_EQ(text.str(), "language ja\n");
   }
 }
 

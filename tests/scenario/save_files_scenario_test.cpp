@@ -57,7 +57,7 @@ TEST_F(SaveFilesScenario, PipesInPlaceOfTheSettingsFilesReadAsNoFileAndAreWritte
   ASSERT_EQ(mkfifo(config.c_str(), 0644), 0);
   ASSERT_EQ(mkfifo(keys.c_str(), 0644), 0);
   // Into the options menu and its key screen, nine keys, back to the title.
-  std::string script = "1 DOWN\n1\n1 DOWN\n1\n1 Z\n1\n1 UP\n1\n1 UP\n1\n1 Z\n1\n";
+  std::string script = "1 DOWN\n1\n1 DOWN\n1\n1 Z\n1\n1 DOWN\n1\n1 DOWN\n1\n1 DOWN\n1\n1 Z\n1\n";
   for (const char* key : {"LEFT", "RIGHT", "UP", "DOWN", "Z", "X", "DOWN", "UP", "A"})
     script += std::string("1 ") + key + "\n1\n";
   script += "1 X\n1\n";
@@ -67,10 +67,10 @@ TEST_F(SaveFilesScenario, PipesInPlaceOfTheSettingsFilesReadAsNoFileAndAreWritte
   FifoWatchdog watchdog({config, keys});
   EXPECT_TRUE(watchdog.finishes_in_time([&] { run(script, options); })) << "blocked opening a pipe";
   const std::vector<std::string> lines = trace_lines();
-  ASSERT_EQ(lines.size(), 32u);
+  ASSERT_EQ(lines.size(), 34u);
   EXPECT_NE(lines[0].find(DEFAULT_SETTINGS), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find(DEFAULT_KEYS), std::string::npos) << lines[0];
-  EXPECT_NE(lines[31].find("\"tasks\": [\"title_task\"]"), std::string::npos) << lines[31];
+  EXPECT_NE(lines[33].find("\"tasks\": [\"title_task\"]"), std::string::npos) << lines[33];
 
   EXPECT_TRUE(is_regular(config));
   EXPECT_EQ(read_all(config), le32(0) + le32(0) + le32(255));

@@ -3,7 +3,10 @@
 # drawn (the window is not one flat colour), the options menu switches to full screen and back
 # with the picture whole and letterboxed, the game still answers its keys, and Esc quits with
 # exit code 0. A second start with a settings file asking for full screen opens full screen.
-# First, with no display at all, the game says so and exits with -1.
+# First, with no display at all, the game says so and exits with -1. Then, on a 1920x1080
+# display, a first start opens the window at 2x, crisp (every pixel a 2x2 square), full screen
+# shows 2x centred on black, 1x chosen in the options menu applies at once and is kept for the
+# next start, and config.dat keeps its bytes.
 #
 #   window_smoke.sh BINARY BUILD_DIR
 #
@@ -62,8 +65,9 @@ game_dir=$1
 out_dir=$2
 have_wm=$3
 checker=$4
-screen_w=1280
-screen_h=720
+part=$5
+screen_w=$6
+screen_h=$7
 game=""
 
 fail() {
@@ -162,6 +166,47 @@ if [ "$have_wm" = yes ]; then
   sleep 2
 fi
 
+if [ "$part" = 2x ]; then
+  # Music on, so that a rewrite of config.dat with other values would show.
+  config='\000\000\000\000\377\000\000\000\377\000\000\000'
+  printf "$config" >"$game_dir/save/config.dat"
+  rm -f "$game_dir/save/display.txt"
+  start_game "a first start on a 1920x1080 display"
+  expect_size 1280x960 "a first start: the largest whole multiple that fits"
+  expect_drawn window_2x --scale 2
+  press Down
+  press Down
+  press z
+  if [ "$have_wm" = yes ]; then
+    press Right
+    expect_size ${screen_w}x$screen_h "full screen chosen in the options menu"
+    expect_drawn full_screen_2x --scale 2
+    press Left
+    expect_size 1280x960 "the window at 2x again"
+  fi
+  # Down to the window size; one smaller.
+  press Down
+  press Down
+  press Down
+  press Down
+  press Left
+  expect_size 640x480 "1x chosen in the options menu"
+  expect_drawn window_1x --scale 1
+  press x
+  press Escape
+  expect_exit_zero
+  grep -qx 'window_scale 1' "$game_dir/save/display.txt" ||
+    fail "save/display.txt does not keep 1x: $(cat "$game_dir/save/display.txt")"
+  printf "$config" | cmp -s - "$game_dir/save/config.dat" ||
+    fail "save/config.dat changed: $(od -An -tu1 "$game_dir/save/config.dat")"
+  start_game "1x kept in save/display.txt"
+  expect_size 640x480 "the next start with 1x kept"
+  press Escape
+  expect_exit_zero
+  echo "window smoke test: 2x window and full screen drawn crisp, 1x chosen and kept"
+  exit 0
+fi
+
 # No settings file: a window with the title drawn.
 rm -f "$game_dir/save/config.dat"
 start_game "no settings file"
@@ -181,7 +226,7 @@ press Down
 press z
 press Right
 expect_size ${screen_w}x$screen_h "full screen chosen in the options menu"
-expect_drawn full_screen --letterbox
+expect_drawn full_screen --scale 1
 # And back to the window, still answering: cancel the menu, Esc on the title.
 press Left
 expect_size 640x480 "the window chosen again"
@@ -194,7 +239,7 @@ expect_exit_zero
 printf '\002\000\000\000\000\000\000\000\377\000\000\000' >"$game_dir/save/config.dat"
 start_game "full_screen 2 in the settings file"
 expect_size ${screen_w}x$screen_h "full_screen 2 in save/config.dat"
-expect_drawn started_full_screen --letterbox
+expect_drawn started_full_screen --scale 1
 press Escape
 expect_exit_zero
 echo "window smoke test: window and full screen drawn whole, Esc quit with exit code 0"
@@ -206,6 +251,11 @@ command -v openbox >/dev/null 2>&1 && command -v xprop >/dev/null 2>&1 && have_w
 # A screen wider than 4:3, so that full screen shows the letterbox's bars.
 rm -f "$out_dir/full_screen_not_tried"
 timeout 180 xvfb-run -a -s "-screen 0 1280x720x24" \
-  sh -c "$inner" window_smoke "$out_dir/game" "$out_dir" "$have_wm" "$checker" || exit 1
+  sh -c "$inner" window_smoke "$out_dir/game" "$out_dir" "$have_wm" "$checker" base 1280 720 ||
+  exit 1
+# A display where 2x fits.
+timeout 180 xvfb-run -a -s "-screen 0 1920x1080x24" \
+  sh -c "$inner" window_smoke "$out_dir/game" "$out_dir" "$have_wm" "$checker" 2x 1920 1080 ||
+  exit 1
 [ -e "$out_dir/full_screen_not_tried" ] && exit 77
 exit 0

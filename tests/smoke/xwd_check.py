@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Reads an X window dump (xwd), writes it as PNG, and fails when every pixel is one colour.
 With --letterbox it also fails when anything is drawn outside the largest centred 4:3
-rectangle, where the 640x480 picture belongs.
+rectangle, where the 640x480 picture belongs. With --scale N the picture must stand centred at
+exactly N times 640x480, black around it, every one of its pixels an N x N square of one colour
+(whole-multiple nearest-neighbour scaling, with no blur and no uneven pixels).
 
-    xwd_check.py WINDOW.xwd OUT.png [--letterbox]
+    xwd_check.py WINDOW.xwd OUT.png [--letterbox | --scale N]
 """
 import struct
 import sys
@@ -62,12 +64,47 @@ def letterbox(width, height):
     return left, top, left + w, top + h
 
 
+def whole_multiple(width, height, scale):
+    """Left, top, right, bottom of the picture at `scale`, centred."""
+    w, h = 640 * scale, 480 * scale
+    left, top = (width - w) // 2, (height - h) // 2
+    return left, top, left + w, top + h
+
+
+def crisp_at(rows, left, top, right, bottom, scale):
+    """The first row where the picture is not made of scale x scale squares, or None."""
+    for y in range(top, bottom):
+        row = rows[y][left * 3:right * 3]
+        if (y - top) % scale:
+            if row != rows[y - 1][left * 3:right * 3]:
+                return y
+            continue
+        for channel in range(3):
+            values = row[channel::3]
+            first = values[0::scale]
+            if any(values[k::scale] != first for k in range(1, scale)):
+                return y
+    return None
+
+
 def main():
     width, height, rows = read_rgb(sys.argv[1])
     write_png(sys.argv[2], width, height, rows)
     left, top, right, bottom = 0, 0, width, height
-    if "--letterbox" in sys.argv[3:]:
-        left, top, right, bottom = letterbox(width, height)
+    options = sys.argv[3:]
+    scale = int(options[options.index("--scale") + 1]) if "--scale" in options else 0
+    if scale:
+        left, top, right, bottom = whole_multiple(width, height, scale)
+        if left < 0 or top < 0:
+            print(f"xwd_check: {width}x{height} is too small for {scale}x")
+            return 1
+        bad = crisp_at(rows, left, top, right, bottom, scale)
+        if bad is not None:
+            print(f"xwd_check: {width}x{height}, the picture is not {scale}x crisp on row {bad}")
+            return 1
+    if "--letterbox" in options or scale:
+        if not scale:
+            left, top, right, bottom = letterbox(width, height)
         for y, row in enumerate(rows):
             inside = top <= y < bottom
             outside = row if not inside else row[:left * 3] + row[right * 3:]

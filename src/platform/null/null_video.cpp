@@ -109,6 +109,7 @@ void NullVideo::release() {
   pictures_.clear([](Picture&) {});
   closed_ = false;
   full_screen_ = false;
+  window_scale_ = 0;
   pacing_ = false;
   pacer_.reset();
 }

@@ -5,6 +5,7 @@
 #include "platform/backend.h"
 #include "platform/null/frame_pacer.h"
 #include "platform/null/handle_table.h"
+#include "platform/window_scale.h"
 
 namespace platform {
 
@@ -18,6 +19,9 @@ class NullVideo final : public VideoDevice {
   void request_close() override { closed_ = true; }
   void set_full_screen(bool on) override { full_screen_ = on; }
   bool full_screen() override { return full_screen_; }
+  int largest_window_scale() override { return headless_largest_window_scale(); }
+  void set_window_scale(int scale) override { window_scale_ = scale; }
+  int window_scale() override { return window_scale_ > 0 ? window_scale_ : largest_window_scale(); }
   int load_picture(const char* full_path) override;
   bool load_divided_picture(const char* full_path, const CellGrid& grid, int* handles) override;
   void delete_picture(int handle) override { pictures_.remove(handle); }
@@ -37,6 +41,7 @@ class NullVideo final : public VideoDevice {
   HandleTable<Picture, 12> pictures_;
   bool closed_ = false;
   bool full_screen_ = false;
+  int window_scale_ = 0;  // 0: the largest, as a first start takes
   bool pacing_ = false;
   FramePacer pacer_;
 };

@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/sdl/device_input.h"
+#include "platform/window_scale.h"
 
 namespace platform {
 
@@ -68,19 +70,46 @@ void apply_draw_state(SDL_Renderer* r, Color c, const DrawState& s) {
   SDL_SetRenderDrawColor(r, c.r, c.g, c.b, alpha);
 }
 
-}  // namespace
+// A window's frame and title bar, before the window manager has said how large they are (it
+// says so only once the window is on screen): generous, so that a first start never opens a
+// window whose title bar is off the screen.
+constexpr int DECORATION_ALLOWANCE_W = 16;
+constexpr int DECORATION_ALLOWANCE_H = 64;
 
-SDL_Rect letterbox(int w, int h) {
-  if (w <= 0 || h <= 0) return SDL_Rect{0, 0, 0, 0};
-  // Compare w/640 with h/480 without rounding: the narrower side decides the scale.
-  int out_w = w, out_h = h;
-  if (static_cast<long long>(w) * SCREEN_HEIGHT > static_cast<long long>(h) * SCREEN_WIDTH) {
-    out_w = static_cast<int>(static_cast<long long>(h) * SCREEN_WIDTH / SCREEN_HEIGHT);
-  } else {
-    out_h = static_cast<int>(static_cast<long long>(w) * SCREEN_HEIGHT / SCREEN_WIDTH);
+struct Decorations {
+  int top, left, bottom, right;
+};
+
+// What the window manager draws around `window`, or the allowance while it has not said.
+Decorations decorations_of(SDL_Window* window) {
+  Decorations d{0, 0, 0, 0};
+  if (window && SDL_GetWindowBordersSize(window, &d.top, &d.left, &d.bottom, &d.right) == 0 &&
+      d.top + d.left + d.bottom + d.right > 0) {
+    return d;
   }
-  return SDL_Rect{(w - out_w) / 2, (h - out_h) / 2, out_w, out_h};
+  return Decorations{DECORATION_ALLOWANCE_H - DECORATION_ALLOWANCE_W / 2,
+                     DECORATION_ALLOWANCE_W / 2, DECORATION_ALLOWANCE_W / 2,
+                     DECORATION_ALLOWANCE_W / 2};
 }
+
+// The usable area (the display less its panels and docks) of the window's display, or of the
+// first display before there is a window.
+SDL_Rect usable_area(SDL_Window* window) {
+  const int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+  SDL_Rect area{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0) {
+    SDL_GetDisplayBounds(display < 0 ? 0 : display, &area);
+  }
+  return area;
+}
+
+int largest_scale_in(SDL_Window* window) {
+  const SDL_Rect area = usable_area(window);
+  const Decorations d = decorations_of(window);
+  return largest_whole_scale(area.w, area.h, d.left + d.right, d.top + d.bottom);
+}
+
+}  // namespace
 
 SdlVideo& sdl_video() {
   static SdlVideo video;
@@ -94,14 +123,17 @@ bool SdlVideo::open(const StartOptions& options) {
   active_ = true;
   pacing_ = true;
   if (offscreen_) {
+    window_scale_ = scale_within(options.window_scale, headless_largest_window_scale());
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, SCREEN_WIDTH, SCREEN_HEIGHT, 32,
                                               SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   } else {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.full_screen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_scale_ = scale_within(options.window_scale, largest_scale_in(nullptr));
     window_ = SDL_CreateWindow(options.title ? options.title : "", SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH, SCREEN_HEIGHT, flags);
+                               SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH * window_scale_,
+                               SCREEN_HEIGHT * window_scale_, flags);
     if (window_) {
       SDL_SetWindowMinimumSize(window_, SCREEN_WIDTH / 4, SCREEN_HEIGHT / 4);
       renderer_ =
@@ -284,7 +316,33 @@ void SdlVideo::set_full_screen(bool on) {
   if (on == full_screen()) return;
   SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
+  // A size chosen in full screen is the window's when it comes back.
+  if (!on) apply_window_size();
   pacer_.reset();
+}
+
+int SdlVideo::largest_window_scale() {
+  return window_ ? largest_scale_in(window_) : headless_largest_window_scale();
+}
+
+void SdlVideo::set_window_scale(int scale) {
+  window_scale_ = scale;
+  if (window_ && !full_screen()) apply_window_size();
+}
+
+void SdlVideo::apply_window_size() {
+  if (!window_) return;
+  // A maximised window keeps the maximised size until it is restored.
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(window_);
+  const int w = SCREEN_WIDTH * window_scale_, h = SCREEN_HEIGHT * window_scale_;
+  SDL_SetWindowSize(window_, w, h);
+  // Centred with its frame in the usable area, so that a larger window does not run off the
+  // screen from where the smaller one stood.
+  const SDL_Rect area = usable_area(window_);
+  const Decorations d = decorations_of(window_);
+  const int x = area.x + (area.w - (w + d.left + d.right)) / 2 + d.left;
+  const int y = area.y + (area.h - (h + d.top + d.bottom)) / 2 + d.top;
+  SDL_SetWindowPosition(window_, std::max(x, area.x + d.left), std::max(y, area.y + d.top));
 }
 
 // ---- Frame -------------------------------------------------------------------------------
@@ -303,7 +361,8 @@ void SdlVideo::show_in_window() {
   SDL_RenderClear(renderer_);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  const SDL_Rect dst = letterbox(w, h);
+  const PictureRect r = picture_rect(w, h);
+  const SDL_Rect dst{r.x, r.y, r.w, r.h};
   SDL_RenderCopy(renderer_, shown_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
   SDL_SetRenderTarget(renderer_, canvas_);

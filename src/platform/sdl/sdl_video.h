@@ -1,7 +1,13 @@
 // Window and drawing on SDL2. Everything is drawn into a 640x480 canvas; present() keeps a copy
-// of it as the shown picture, which the window scales up with black bars (nearest neighbour,
-// aspect kept) and which screenshots save. Offscreen runs draw the same way with SDL's software
-// renderer and no window at all.
+// of it as the shown picture, which the window scales up by nearest neighbour to the rectangle
+// picture_rect gives (a whole multiple on black) and which screenshots save. Offscreen runs draw
+// the same way with SDL's software renderer and no window at all.
+//
+// The picture is scaled as a whole, from a render target, rather than through SDL's logical
+// size: with a logical size every draw call is scaled on its own, so rotated pictures and lines
+// would be drawn at the screen's finer resolution, with pixels smaller than the art's. The cost
+// is one copy of the 640x480 picture a frame, and screenshots read the picture at 640x480
+// whatever size the window has.
 #pragma once
 
 #include <SDL_render.h>
@@ -13,10 +19,6 @@
 #include "platform/sdl/text_renderer.h"
 
 namespace platform {
-
-// The rectangle the 640x480 picture fills in an output of w x h: as large as fits with its
-// aspect kept, centred.
-SDL_Rect letterbox(int w, int h);
 
 class SdlVideo final : public VideoDevice {
  public:
@@ -33,6 +35,9 @@ class SdlVideo final : public VideoDevice {
   void request_close() override { quit_ = true; }
   void set_full_screen(bool on) override;
   bool full_screen() override;
+  int largest_window_scale() override;
+  void set_window_scale(int scale) override;
+  int window_scale() override { return window_scale_; }
   int load_picture(const char* full_path) override;
   bool load_divided_picture(const char* full_path, const CellGrid& grid, int* handles) override;
   void delete_picture(int handle) override;
@@ -66,9 +71,12 @@ class SdlVideo final : public VideoDevice {
   void choose_vsync();
   void pace();
   void set_active(bool active);
+  // Gives the window the size of window_scale_, centred in the usable area.
+  void apply_window_size();
 
   bool offscreen_ = false;
   bool offscreen_full_screen_ = false;  // what a headless run was asked for
+  int window_scale_ = 1;
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

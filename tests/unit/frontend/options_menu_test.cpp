@@ -6,12 +6,15 @@
 #include <initializer_list>
 #include <string>
 
+#include "frame/display_settings.h"
 #include "frame/settings.h"
 #include "frame/task_list.h"
 #include "frontend/title.h"
 #include "platform/backend.h"
 #include "scene/game_loop.h"
 #include "support/null_platform.h"
+#include "text/language.h"
+#include "text/sjis.h"
 
 namespace {
 
@@ -31,8 +34,18 @@ class OptionsMenu : public NullPlatformTest {
     std::filesystem::create_directory_symlink(MORVIK_BUILD_DIR "/data", root_ + "/data");
   }
 
+  void TearDown() override {
+    display_settings = DEFAULT_DISPLAY_SETTINGS;
+    set_language(Language::Ja);
+    NullPlatformTest::TearDown();
+  }
+
   void start(Settings start_settings) {
     settings = start_settings;
+    display_settings = DEFAULT_DISPLAY_SETTINGS;
+    set_language(Language::Ja);
+    // The window opens at the kept size, as at start-up: the largest that fits.
+    platform::set_window_scale(display_settings.window_scale);
     start_game();
     frame({});
   }
@@ -67,6 +80,15 @@ class OptionsMenu : public NullPlatformTest {
       EXPECT_EQ(p->x, xs[line]) << "line " << line;
       EXPECT_EQ(p->y, 160 + 40 * line) << "line " << line;
     }
+  }
+  // The text drawn last frame at (x, y), or "" when none was.
+  std::string text_at(int x, int y) {
+    const auto& texts = platform::draw_record().texts;
+    for (int back = 0; back < texts.kept(); ++back) {
+      const platform::DrawnText* t = texts.newest(back);
+      if (t->x == x && t->y == y) return t->sjis;
+    }
+    return "";
   }
 };
 
@@ -178,6 +200,95 @@ TEST_F(OptionsMenu, LeavingSavesTheSettings) {
     frame({});
     tap(UP);
     EXPECT_EQ(title_cursor, 1);
+  }
+}
+
+// The window size and the language sit between ボタン設定 and 戻る; the lines above keep their
+// places and the arrow still wraps from the first line to 戻る.
+TEST_F(OptionsMenu, NewLinesStandAboveBackAndTheOldOnesKeepTheirPlaces) {
+  start({0, 0, 255});
+  open_options();
+  frame({});
+  const char* const lines[] = {"画面モード　　　WINDOW　　FULLSCREEN"_sj,
+                               "　ＢＧＭ　　　　ＯＮ　　　ＯＦＦ"_sj,
+                               "　効果音　　　　ＯＮ　　　ＯＦＦ　"_sj,
+                               "ボタン設定"_sj,
+                               "ウィンドウ"_sj,
+                               "言語"_sj,
+                               "　戻る　　"_sj};
+  for (int line = 0; line < 7; ++line) EXPECT_EQ(text_at(60, 160 + 40 * line), lines[line]);
+  EXPECT_EQ(text_at(284, 320), "２倍"_sj) << "the largest that fits, as a first start takes";
+  EXPECT_EQ(text_at(284, 360), "日本語"_sj);
+  const auto& boxes = platform::draw_record().boxes;
+  const platform::DrawnBox* outline = boxes.newest(0);
+  ASSERT_NE(outline, nullptr);
+  EXPECT_GE(outline->bottom, 400 + 28 + 8) << "戻る sits inside the box";
+  EXPECT_LE(outline->bottom, 480);
+  tap(UP);
+  EXPECT_EQ(options_cursor, BackLine);
+  tap(DOWN);
+  EXPECT_EQ(options_cursor, ScreenModeLine);
+}
+
+TEST_F(OptionsMenu, WindowSizeStepsBetweenOneAndTheLargestThatFits) {
+  start({0, 0, 255});
+  open_options();
+  move_to(WindowSizeLine);
+  // The null backend stands for a 1920x1080 display: 1x and 2x.
+  struct Step {
+    int key, scale;
+    const char* shown;
+  };
+  const Step steps[] = {
+      {RIGHT, 2, "２倍"_sj}, {LEFT, 1, "１倍"_sj}, {LEFT, 1, "１倍"_sj}, {RIGHT, 2, "２倍"_sj}};
+  for (const Step& s : steps) {
+    tap(s.key);
+    EXPECT_EQ(platform::window_scale(), s.scale);
+    EXPECT_EQ(text_at(284, 320), s.shown);
+  }
+  EXPECT_EQ(display_settings.window_scale, 2);
+  EXPECT_EQ(options_cursor, WindowSizeLine);
+  EXPECT_EQ(settings.full_screen, 0) << "the size leaves the other lines alone";
+}
+
+TEST_F(OptionsMenu, LanguageSwitchesEitherWayAndTheNewLinesSpeakIt) {
+  start({0, 0, 255});
+  open_options();
+  move_to(LanguageLine);
+  for (int key : {RIGHT, LEFT}) {
+    tap(key);
+    EXPECT_EQ(current_language(), Language::En);
+    EXPECT_EQ(display_settings.language, Language::En);
+    EXPECT_EQ(text_at(60, 320), "Window size");
+    EXPECT_EQ(text_at(284, 320), "2x");
+    EXPECT_EQ(text_at(60, 360), "Language");
+    EXPECT_EQ(text_at(284, 360), "English");
+    tap(key);
+    EXPECT_EQ(current_language(), Language::Ja);
+    EXPECT_EQ(text_at(284, 360), "日本語"_sj);
+  }
+}
+
+// The size and the language go to a file of their own: config.dat keeps its twelve bytes, so
+// a copy of the game from before these lines reads it as it always did.
+TEST_F(OptionsMenu, LeavingKeepsSizeAndLanguageApartFromConfigDat) {
+  const std::string config = le32(1) + le32(255) + le32(0);
+  for (int back_key : {X, Z}) {
+    SCOPED_TRACE(back_key == X ? "cancel" : "back");
+    write_file("save/config.dat", config);
+    std::filesystem::remove(path("save/display.txt"));
+    load_settings();
+    start(settings);
+    open_options();
+    move_to(WindowSizeLine);
+    tap(LEFT);
+    move_to(LanguageLine);
+    tap(RIGHT);
+    if (back_key == Z) move_to(BackLine);
+    frame({back_key});
+    ASSERT_EQ(task_count(), 1);
+    EXPECT_EQ(read_file("save/config.dat"), config);
+    EXPECT_EQ(read_file("save/display.txt"), "window_scale 1\nlanguage en\n");
   }
 }
 

@@ -263,22 +263,4 @@ TEST_F(OffscreenDrawing, TextIsDrawnAtTwentyEightPixelsACharacter) {
   EXPECT_EQ(lit(90, 200, 128, 140), 0) << "nothing below the line";
 }
 
-TEST(Letterbox, PictureKeepsItsAspectCentredInAnyWindow) {
-  struct Case {
-    int w, h;
-    SDL_Rect expected;
-  };
-  const Case cases[] = {
-      {640, 480, {0, 0, 640, 480}},       {1280, 960, {0, 0, 1280, 960}},
-      {1920, 1080, {240, 0, 1440, 1080}}, {800, 800, {0, 100, 800, 600}},
-      {641, 480, {0, 0, 640, 480}},       {0, 480, {0, 0, 0, 0}},
-  };
-  for (const Case& c : cases) {
-    const SDL_Rect r = platform::letterbox(c.w, c.h);
-    EXPECT_TRUE(r.x == c.expected.x && r.y == c.expected.y && r.w == c.expected.w &&
-                r.h == c.expected.h)
-        << c.w << "x" << c.h << " gave " << r.x << "," << r.y << " " << r.w << "x" << r.h;
-  }
-}
-
 }  // namespace

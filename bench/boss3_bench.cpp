@@ -4,6 +4,7 @@
 // backend) from the same moment of the fight.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "actors/enemies.h"
@@ -46,7 +47,9 @@ struct Moment {
   }
 };
 
-void BM_Boss3BusiestFrame(benchmark::State& state) {
+// The fight at its busiest moment; with `fill`, every free slot of the shot table then takes
+// a copy of a flying bullet a little off its place, so that all 300 fly and probe the terrain.
+void run_busiest_frame(benchmark::State& state, bool fill) {
   SimOptions options;
   options.start = SimStart::NewGameEasy;
   options.stage = 19;
@@ -60,12 +63,27 @@ void BM_Boss3BusiestFrame(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < BUSIEST_FRAME; ++i) session.step();
+  const auto is_bullet = [](const Shot& s) {
+    return s.active && (s.kind == SHOT_SMALL || s.kind == SHOT_SPIRAL || s.kind == SHOT_FAST);
+  };
+  if (fill) {
+    Shot bullets[SHOT_CAPACITY];
+    int count = 0;
+    for (const Shot& s : shots) {
+      if (is_bullet(s)) bullets[count++] = s;
+    }
+    for (int i = 0, copied = 0; i < SHOT_CAPACITY && count > 0; ++i) {
+      if (shots[i].active) continue;
+      shots[i] = bullets[copied % count];
+      shots[i].x += static_cast<float>(7 * (copied / count + 1));
+      shots[i].y -= static_cast<float>(5 * (copied / count + 1));
+      ++copied;
+    }
+  }
   static Moment moment;
   moment.take();
   int flying = 0;
-  for (const Shot& s : shots) {
-    flying += s.active && (s.kind == SHOT_SMALL || s.kind == SHOT_SPIRAL || s.kind == SHOT_FAST);
-  }
+  for (const Shot& s : shots) flying += is_bullet(s);
   // Putting the moment back (some 20 kilobytes copied) is timed too: pausing the clock for it
   // would cost more than the copy.
   for (auto _ : state) {
@@ -75,6 +93,15 @@ void BM_Boss3BusiestFrame(benchmark::State& state) {
   state.counters["bullets"] = flying;
   session.close();
 }
+
+void BM_Boss3BusiestFrame(benchmark::State& state) {
+  run_busiest_frame(state, false);
+}
 BENCHMARK(BM_Boss3BusiestFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_Boss3FullShotTable(benchmark::State& state) {
+  run_busiest_frame(state, true);
+}
+BENCHMARK(BM_Boss3FullShotTable)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -190,8 +190,7 @@ bool SdlVideo::process_messages() {
       if (SDL_WaitEventTimeout(&event, 200)) handle_event(event);
     }
     if (activity_hook_) activity_hook_(true);
-    pacer_.reset();
-    last_present_ = 0;
+    pacing_method_.reset();
   }
   return !quit_;
 }
@@ -213,60 +212,25 @@ void SdlVideo::set_frame_pacing(bool on) {
   choose_vsync();
 }
 
-// Vsync paces exactly only on a 60 Hz display. Anywhere else, and where vsync turns out not
-// to hold presents to about 1/60 s, the deadline timer paces instead.
+// Vsync is asked for only where it can pace the game; where it is not, or does not hold, the
+// deadline timer paces instead.
 void SdlVideo::choose_vsync() {
   bool want = false;
   if (window_ && pacing_) {
     SDL_DisplayMode mode;
     const int display = SDL_GetWindowDisplayIndex(window_);
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) {
-      want = mode.refresh_rate == 59 || mode.refresh_rate == 60;
+      want = WindowPacing::wants_vsync(mode.refresh_rate);
     }
   }
-  vsync_ = false;
-  if (window_) vsync_ = SDL_RenderSetVSync(renderer_, want ? 1 : 0) == 0 && want;
-  pacer_.reset();
-  last_present_ = 0;
-  checked_frames_ = 0;
-  fast_frames_ = 0;
-  slow_frames_ = 0;
+  bool vsync = false;
+  if (window_) vsync = SDL_RenderSetVSync(renderer_, want ? 1 : 0) == 0 && want;
+  pacing_method_.start(vsync);
 }
 
 void SdlVideo::pace() {
   if (!pacing_) return;
-  if (!vsync_) {
-    pacer_.wait_for_next_frame();
-    return;
-  }
-  // Some drivers and compositors accept vsync and then do not wait: half a second of frames
-  // coming back too fast hands pacing to the timer. A display that runs slower than it says
-  // shows as two seconds of mostly slow frames.
-  constexpr int FAST_CHECK = 30;
-  constexpr int SLOW_CHECK = 120;
-  const std::int64_t now = monotonic_nanos();
-  if (last_present_ != 0) {
-    const std::int64_t interval = now - last_present_;
-    fast_frames_ += interval < 12 * MS;
-    slow_frames_ += interval > 25 * MS;
-    ++checked_frames_;
-    bool off = false;
-    if (checked_frames_ % FAST_CHECK == 0) {
-      off = fast_frames_ > FAST_CHECK / 2;
-      fast_frames_ = 0;
-    }
-    if (checked_frames_ == SLOW_CHECK) {
-      off = off || slow_frames_ > SLOW_CHECK * 3 / 4;
-      slow_frames_ = 0;
-      checked_frames_ = 0;
-    }
-    if (off) {
-      SDL_RenderSetVSync(renderer_, 0);
-      vsync_ = false;
-      pacer_.reset();
-    }
-  }
-  last_present_ = now;
+  if (!pacing_method_.after_present(system_clock())) SDL_RenderSetVSync(renderer_, 0);
 }
 
 bool SdlVideo::full_screen() {
@@ -284,7 +248,7 @@ void SdlVideo::set_full_screen(bool on) {
   if (on == full_screen()) return;
   SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
-  pacer_.reset();
+  pacing_method_.reset();
 }
 
 // ---- Frame -------------------------------------------------------------------------------
@@ -485,7 +449,7 @@ void SdlVideo::release() {
   surface_ = nullptr;
   window_ = nullptr;
   activity_hook_ = nullptr;
-  vsync_ = false;
+  pacing_method_.start(false);
 }
 
 }  // namespace platform

@@ -81,12 +81,7 @@ class SdlVideo final : public VideoDevice {
   bool quit_ = false;
   bool active_ = true;
   bool pacing_ = true;
-  bool vsync_ = false;
-  FramePacer pacer_;
-  std::int64_t last_present_ = 0;
-  int checked_frames_ = 0;
-  int fast_frames_ = 0;
-  int slow_frames_ = 0;
+  WindowPacing pacing_method_;
   void (*activity_hook_)(bool) = nullptr;
 };
 

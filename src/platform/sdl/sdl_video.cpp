@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <utility>
 
 #include "platform/sdl/device_input.h"
 
@@ -93,6 +94,7 @@ bool SdlVideo::open(const StartOptions& options) {
   quit_ = false;
   active_ = true;
   pacing_ = true;
+  clear_pending_ = false;
   if (offscreen_) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, SCREEN_WIDTH, SCREEN_HEIGHT, 32,
                                               SDL_PIXELFORMAT_ARGB8888);
@@ -120,11 +122,11 @@ bool SdlVideo::open(const StartOptions& options) {
     release();
     return false;
   }
-  SDL_SetTextureScaleMode(shown_, SDL_ScaleModeNearest);
-  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
-  SDL_SetTextureBlendMode(shown_, SDL_BLENDMODE_NONE);
+  // The two trade places at each present: both are drawn into and both are shown.
   SDL_Texture* const targets[] = {shown_, canvas_};
   for (SDL_Texture* t : targets) {
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     SDL_SetRenderTarget(renderer_, t);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -253,29 +255,55 @@ void SdlVideo::set_full_screen(bool on) {
 
 // ---- Frame -------------------------------------------------------------------------------
 
+// A frame that begins with an opaque picture over the whole canvas (the title's) would clear
+// every pixel only to paint it again at once: the clear is held back until the frame's first
+// drawing shows whether it is needed.
 void SdlVideo::clear_screen(Color background) {
+  clear_pending_ = true;
+  clear_color_ = background;
+}
+
+void SdlVideo::clear_now() {
+  if (!clear_pending_) return;
+  clear_pending_ = false;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+  SDL_SetRenderDrawColor(renderer_, clear_color_.r, clear_color_.g, clear_color_.b, 255);
   SDL_RenderClear(renderer_);
 }
 
 void SdlVideo::show_in_window() {
   if (!window_) return;
   SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   const SDL_Rect dst = letterbox(w, h);
+  // Only the bars are painted black: clearing the whole window first would cost a pass over
+  // every pixel that the picture then covers anyway. The picture is centred, so the bars are
+  // either side of it or above and below it.
+  SDL_Rect bars[2];
+  int bar_count = 0;
+  if (dst.w < w) {
+    bars[bar_count++] = SDL_Rect{0, 0, dst.x, h};
+    bars[bar_count++] = SDL_Rect{dst.x + dst.w, 0, w - dst.x - dst.w, h};
+  } else if (dst.h < h) {
+    bars[bar_count++] = SDL_Rect{0, 0, w, dst.y};
+    bars[bar_count++] = SDL_Rect{0, dst.y + dst.h, w, h - dst.y - dst.h};
+  }
+  if (bar_count > 0) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRects(renderer_, bars, bar_count);
+  }
   SDL_RenderCopy(renderer_, shown_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
   SDL_SetRenderTarget(renderer_, canvas_);
 }
 
 void SdlVideo::present() {
-  SDL_SetRenderTarget(renderer_, shown_);
-  SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+  // The finished canvas becomes the shown picture, and the picture shown until now the next
+  // canvas: every frame begins by clearing the canvas, so nothing needs copying.
+  clear_now();
+  std::swap(canvas_, shown_);
   SDL_SetRenderTarget(renderer_, canvas_);
   show_in_window();
   pace();
@@ -394,6 +422,16 @@ void SdlVideo::delete_picture(int handle) {
 void SdlVideo::draw_picture(const DrawnPicture& call, const DrawState& state) {
   const Picture* p = pictures_.get(call.handle);
   if (!p) return;
+  if (clear_pending_) {
+    const bool covers = call.kind != PictureKind::Rotated && !call.transparent &&
+                        state.blend == BlendMode::None && call.x <= 0 && call.y <= 0 &&
+                        call.x + p->source.w >= SCREEN_WIDTH &&
+                        call.y + p->source.h >= SCREEN_HEIGHT;
+    if (covers)
+      clear_pending_ = false;
+    else
+      clear_now();
+  }
   const Sheet& sheet = sheets_[p->sheet];
   SDL_Texture* t = call.transparent ? sheet.keyed : sheet.opaque;
   apply_picture_state(t, call.transparent, state);
@@ -414,6 +452,7 @@ void SdlVideo::draw_picture(const DrawnPicture& call, const DrawState& state) {
 
 void SdlVideo::draw_box(const DrawnBox& call, const DrawState& state) {
   if (call.right <= call.left || call.bottom <= call.top) return;
+  clear_now();
   apply_draw_state(renderer_, call.color, state);
   const SDL_Rect r{call.left, call.top, call.right - call.left, call.bottom - call.top};
   if (call.filled)
@@ -423,11 +462,13 @@ void SdlVideo::draw_box(const DrawnBox& call, const DrawState& state) {
 }
 
 void SdlVideo::draw_line(const DrawnLine& call, const DrawState& state) {
+  clear_now();
   apply_draw_state(renderer_, call.color, state);
   SDL_RenderDrawLine(renderer_, call.x1, call.y1, call.x2, call.y2);
 }
 
 void SdlVideo::draw_text(int x, int y, const char* sjis, Color color, const DrawState& state) {
+  clear_now();
   text_.draw(x, y, sjis, color, state);
 }
 

@@ -1,7 +1,7 @@
-// Window and drawing on SDL2. Everything is drawn into a 640x480 canvas; present() keeps a copy
-// of it as the shown picture, which the window scales up with black bars (nearest neighbour,
-// aspect kept) and which screenshots save. Offscreen runs draw the same way with SDL's software
-// renderer and no window at all.
+// Window and drawing on SDL2. Everything is drawn into a 640x480 canvas; present() makes it the
+// shown picture, which the window scales up with black bars (nearest neighbour, aspect kept)
+// and which screenshots save, and the shown picture before it the next canvas. Offscreen runs
+// draw the same way with SDL's software renderer and no window at all.
 #pragma once
 
 #include <SDL_render.h>
@@ -66,6 +66,7 @@ class SdlVideo final : public VideoDevice {
   void choose_vsync();
   void pace();
   void set_active(bool active);
+  void clear_now();
 
   bool offscreen_ = false;
   bool offscreen_full_screen_ = false;  // what a headless run was asked for
@@ -77,6 +78,10 @@ class SdlVideo final : public VideoDevice {
   Sheet sheets_[MAX_SHEETS] = {};
   HandleTable<Picture, 12> pictures_;
   TextRenderer text_;
+
+  // The canvas's clear waits for the frame's first drawing, which may cover it all.
+  bool clear_pending_ = false;
+  Color clear_color_{0, 0, 0};
 
   bool quit_ = false;
   bool active_ = true;

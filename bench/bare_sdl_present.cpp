@@ -41,12 +41,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) == 0) SDL_Log("renderer: %s", info.name);
+  SDL_DisplayMode mode;
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && SDL_GetCurrentDisplayMode(0, &mode) == 0) {
+    SDL_Log("renderer %s, display %dx%d at %d Hz", info.name, mode.w, mode.h, mode.refresh_rate);
+  }
 
   constexpr std::int64_t FRAME = 1000000000 / 60;
   const std::int64_t start = now_nanos();
   bool running = true;
-  for (std::int64_t frame = 1; running; ++frame) {
+  std::int64_t frame = 1;
+  for (; running; ++frame) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) running = running && event.type != SDL_QUIT;
     // A new picture each frame, as a game would give: a band that moves down the screen.
@@ -68,6 +72,9 @@ int main(int argc, char** argv) {
     if (wait > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
     if (seconds > 0 && now_nanos() - start >= static_cast<std::int64_t>(seconds * 1e9)) break;
   }
+  const double elapsed = static_cast<double>(now_nanos() - start) / 1e9;
+  SDL_Log("%lld frames in %.2f s: %.2f a second", static_cast<long long>(frame), elapsed,
+          static_cast<double>(frame) / elapsed);
   SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

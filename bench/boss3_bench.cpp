@@ -11,7 +11,7 @@
 #include "actors/shots.h"
 #include "player/attack_boxes.h"
 #include "player/player.h"
-#include "sim/runner.h"
+#include "stage_session.h"
 #include "world/camera.h"
 
 namespace {
@@ -50,18 +50,9 @@ struct Moment {
 // The fight at its busiest moment; with `fill`, every free slot of the shot table then takes
 // a copy of a flying bullet a little off its place, so that all 300 fly and probe the terrain.
 void run_busiest_frame(benchmark::State& state, bool fill) {
-  SimOptions options;
-  options.start = SimStart::NewGameEasy;
-  options.stage = 19;
-  options.at_x = 140.0f;
-  options.at_y = 394.0f;
-  options.frames = 1 << 30;
+  const SimOptions options = stage_options(SimStart::NewGameEasy, 19, 140.0f, 394.0f);
   SimSession session;
-  std::string error;
-  if (!session.open(options, &error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!open_session(session, options, state)) return;
   for (int i = 0; i < BUSIEST_FRAME; ++i) session.step();
   const auto is_bullet = [](const Shot& s) {
     return s.active && (s.kind == SHOT_SMALL || s.kind == SHOT_SPIRAL || s.kind == SHOT_FAST);

@@ -3,26 +3,15 @@
 // back and forth between stages 16 and 17, the busiest designed pair.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include "scene/new_game.h"
-#include "sim/runner.h"
+#include "stage_session.h"
 
 namespace {
 
 void BM_StageChange(benchmark::State& state) {
-  SimOptions options;
-  options.start = SimStart::NewGameNormal;
-  options.stage = 16;
-  options.at_x = 32.0f;
-  options.at_y = 298.0f;
-  options.frames = 1 << 30;
+  const SimOptions options = stage_options(SimStart::NewGameNormal, 16, 32.0f, 298.0f);
   SimSession session;
-  std::string error;
-  if (!session.open(options, &error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!open_session(session, options, state)) return;
   session.step();
   int stage = 16;
   for (auto _ : state) {

@@ -4,7 +4,9 @@
 The game records its input (--record) while a key the title ignores (F2) is pressed every
 INTERVAL seconds; the recording tells the frame each press began on, the wall clock when each
 was sent, and the slope of a line through them is the steps per second. The error of one
-press (a frame or two of delivery) shrinks with the length of the run.
+press (a frame or two of delivery) shrinks with the length of the run. The bare SDL program
+then runs as long on the same display: on a machine too busy to give either of them 60 frames
+a second, its rate shows it.
 
     scripts/window_steps.py [--build BUILD_DIR] [--seconds 60] [--interval 5]
 
@@ -84,7 +86,10 @@ def main():
             subprocess.run(["xdotool", "keydown", "F2"])
             time.sleep(0.15)
             subprocess.run(["xdotool", "keyup", "F2"])
-        subprocess.run(["xdotool", "key", "Escape"])
+        # Held for some frames: the game looks at the keyboard once a frame.
+        subprocess.run(["xdotool", "keydown", "Escape"])
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "keyup", "Escape"])
         try:
             game.wait(timeout=20)
         except subprocess.TimeoutExpired:
@@ -96,6 +101,14 @@ def main():
         rate = slope(sent, frames)
         print(f"steps per second over {sent[-1] - sent[0]:.0f} s: {rate:.3f} "
               f"({(rate / 60 - 1) * 100:+.3f}% from 60)")
+    # What the machine and the display allow at this moment: the bare SDL program, which
+    # catches up on every late frame, over as long.
+    bare = subprocess.run([os.path.join(args.build, "bare_sdl_present"), str(args.seconds)],
+                          capture_output=True, text=True)
+    said = [line for line in bare.stderr.splitlines() + bare.stdout.splitlines()
+            if "a second" in line]
+    if said:
+        print("bare SDL program, same display: " + said[-1].split("INFO: ")[-1])
 
 
 if __name__ == "__main__":

@@ -6,8 +6,8 @@
 - the busiest frames (bench/, Google Benchmark, processor time): boss 3 at its busiest, boss 3
   with the shot table full, the frame a stage change builds the next stage on; each with its
   share of a 60 Hz frame;
-- stages 16 and 17 played through by their replays in the runner (morvik-sim --bench): the
-  mean frame, to tell the busier designed stage;
+- stages 16 and 17 played through by their replays in the runner: the mean frame's processor
+  time, to tell the busier designed stage;
 - start-up to the first frame, headless (morvik-sim --frames 1, the whole process) and in a
   window under Xvfb (until the window shows);
 - peak memory (VmHWM) headless over stage 17's replay, and in the window playing stage 16's.
@@ -57,19 +57,31 @@ def google_benchmarks(build, runs):
              f"{os.path.relpath(binary, HERE)} --benchmark_filter={name}")
 
 
+def child_cpu_seconds(command):
+    """Processor time (user and system) that running the command takes."""
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    out = subprocess.run(command, capture_output=True, text=True, check=True).stdout
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime), out
+
+
 def stage_replays(build, runs):
+    # Processor time a frame: the run less its start-up (the same run stopped after one frame),
+    # over its frames. The runner's own --bench figure is wall time, which on a shared machine
+    # also counts the others' work.
     sim = os.path.join(build, "morvik-sim")
     for stage in (16, 17):
         replay = os.path.join(HERE, "tests", "replays", f"stage{stage}_left_to_right.txt")
         command = [sim, "--input", replay, *replay_args(replay), "--bench"]
         figures = []
+        frames = 0
         for _ in range(runs):
-            out = subprocess.run(command, capture_output=True, text=True, check=True).stdout
+            whole, out = child_cpu_seconds(command)
+            start_up, _ = child_cpu_seconds(command + ["--frames", "1"])
             words = out.split()
-            figures.append((int(words[words.index("frames") + 1]),
-                            float(words[words.index("frames_per_second") + 1])))
-        frames = figures[0][0]
-        us = 1e6 / statistics.median(f for _, f in figures)
+            frames = int(words[words.index("frames") + 1])
+            figures.append((whole - start_up) / (frames - 1) * 1e6)
+        us = statistics.median(figures)
         line(f"stage {stage} replay ({frames} frames)",
              f"{us:8.1f} us = {us / FRAME_US * 100:5.2f}% of a frame",
              " ".join(os.path.relpath(c, HERE) if c.startswith("/") else c for c in command))

@@ -4,13 +4,14 @@
 // backend) from the same moment of the fight.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "actors/enemies.h"
 #include "actors/shots.h"
 #include "player/attack_boxes.h"
 #include "player/player.h"
-#include "sim/runner.h"
+#include "stage_session.h"
 #include "world/camera.h"
 
 namespace {
@@ -46,26 +47,34 @@ struct Moment {
   }
 };
 
-void BM_Boss3BusiestFrame(benchmark::State& state) {
-  SimOptions options;
-  options.start = SimStart::NewGameEasy;
-  options.stage = 19;
-  options.at_x = 140.0f;
-  options.at_y = 394.0f;
-  options.frames = 1 << 30;
+// The fight at its busiest moment; with `fill`, every free slot of the shot table then takes
+// a copy of a flying bullet a little off its place, so that all 300 fly and probe the terrain.
+void run_busiest_frame(benchmark::State& state, bool fill) {
+  const SimOptions options = stage_options(SimStart::NewGameEasy, 19, 140.0f, 394.0f);
   SimSession session;
-  std::string error;
-  if (!session.open(options, &error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!open_session(session, options, state)) return;
   for (int i = 0; i < BUSIEST_FRAME; ++i) session.step();
+  const auto is_bullet = [](const Shot& s) {
+    return s.active && (s.kind == SHOT_SMALL || s.kind == SHOT_SPIRAL || s.kind == SHOT_FAST);
+  };
+  if (fill) {
+    Shot bullets[SHOT_CAPACITY];
+    int count = 0;
+    for (const Shot& s : shots) {
+      if (is_bullet(s)) bullets[count++] = s;
+    }
+    for (int i = 0, copied = 0; i < SHOT_CAPACITY && count > 0; ++i) {
+      if (shots[i].active) continue;
+      shots[i] = bullets[copied % count];
+      shots[i].x += static_cast<float>(7 * (copied / count + 1));
+      shots[i].y -= static_cast<float>(5 * (copied / count + 1));
+      ++copied;
+    }
+  }
   static Moment moment;
   moment.take();
   int flying = 0;
-  for (const Shot& s : shots) {
-    flying += s.active && (s.kind == SHOT_SMALL || s.kind == SHOT_SPIRAL || s.kind == SHOT_FAST);
-  }
+  for (const Shot& s : shots) flying += is_bullet(s);
   // Putting the moment back (some 20 kilobytes copied) is timed too: pausing the clock for it
   // would cost more than the copy.
   for (auto _ : state) {
@@ -75,6 +84,15 @@ void BM_Boss3BusiestFrame(benchmark::State& state) {
   state.counters["bullets"] = flying;
   session.close();
 }
+
+void BM_Boss3BusiestFrame(benchmark::State& state) {
+  run_busiest_frame(state, false);
+}
 BENCHMARK(BM_Boss3BusiestFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_Boss3FullShotTable(benchmark::State& state) {
+  run_busiest_frame(state, true);
+}
+BENCHMARK(BM_Boss3FullShotTable)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

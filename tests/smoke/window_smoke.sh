@@ -14,10 +14,10 @@
 # the virtual X server. Without openbox the window part still runs, and the test then ends
 # with exit code 77 (skipped) rather than pass without having tried full screen.
 #
-# Needs xvfb-run (xvfb), xdotool, xwd, xwininfo (x11-apps, x11-utils) and python3. The game runs
-# from a copy in BUILD_DIR/smoke/game/ (data/ linked, its own save/), so the build's own
-# settings are left alone. Leaves the window's pictures in BUILD_DIR/smoke/*.png and the
-# game's output in BUILD_DIR/smoke/game.log.
+# Needs xvfb-run (xvfb), xdotool, xwd, xwininfo (x11-apps, x11-utils), openbox and python3
+# (scripts/setup.sh installs them all). The game runs from a copy in BUILD_DIR/smoke/game/
+# (data/ linked, its own save/), so the build's own settings are left alone. Leaves the window's
+# pictures in BUILD_DIR/smoke/*.png and the game's output in BUILD_DIR/smoke/game.log.
 set -u
 
 if [ $# -ne 2 ]; then
@@ -70,8 +70,11 @@ screen_w=$6
 screen_h=$7
 game=""
 
+# Leaves what the screen showed at the failure in failure.png.
 fail() {
   echo "window smoke test: $*" >&2
+  xwd -silent -root >"$out_dir/failure.xwd" 2>/dev/null &&
+    python3 "$checker" "$out_dir/failure.xwd" "$out_dir/failure.png" >/dev/null 2>&1
   [ -n "$game" ] && kill "$game" 2>/dev/null
   exit 1
 }
@@ -93,13 +96,22 @@ start_game() {
     sleep 0.1
   done
   [ -n "$window" ] || fail "no window titled Morvik appeared ($1)"
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  timeout 5 xdotool windowfocus --sync "$window" >/dev/null 2>&1
 }
 
-size() {
-  # Look the window up again if it has gone: SDL may make a new one for the switch.
-  if ! xwininfo -id "$window" >/dev/null 2>&1; then
+# SDL may put a new window in the place of the first (for the renderer it settles on, or for
+# a switch): look it up again when the one known has gone. Empty while none is shown.
+refresh_window() {
+  if [ -z "$window" ] || ! xwininfo -id "$window" >/dev/null 2>&1; then
     window=$(xdotool search --onlyvisible --name '^Morvik$' 2>/dev/null | head -n 1)
+  fi
+}
+
+# Given no window, xwininfo and xwd would wait for a click on one.
+size() {
+  if [ -z "$window" ]; then
+    echo none
+    return
   fi
   xwininfo -id "$window" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
 }
@@ -107,6 +119,7 @@ size() {
 # Waits up to 10 seconds for the window to take the size W x H.
 expect_size() {
   for _ in $(seq 1 100); do
+    refresh_window
     [ "$(size)" = "$1" ] && return 0
     kill -0 "$game" 2>/dev/null || fail "the game ended on its own (see $out_dir/game.log)"
     sleep 0.1
@@ -122,7 +135,8 @@ expect_drawn() {
   for _ in $(seq 1 60); do
     kill -0 "$game" 2>/dev/null || fail "the game ended on its own (see $out_dir/game.log)"
     # The window manager maps and unmaps the window while it takes it over: try again.
-    if ! xwd -silent -id "$window" >"$out_dir/$name.xwd" 2>/dev/null; then
+    refresh_window
+    if [ -z "$window" ] || ! xwd -silent -id "$window" >"$out_dir/$name.xwd" 2>/dev/null; then
       sleep 0.5
       continue
     fi
@@ -135,8 +149,12 @@ expect_drawn() {
   fail "$name: the picture is not whole (see $out_dir/$name.png)"
 }
 
-# A key held long enough for the game's once-a-frame look at the keyboard to see it.
+# A key held long enough for the game's once-a-frame look at the keyboard to see it, sent to
+# the game's window: after a switch to or from full screen the focus may have gone elsewhere
+# (a key sent then went nowhere, and the game, inactive, stood still).
 press() {
+  refresh_window
+  [ -n "$window" ] && timeout 5 xdotool windowfocus --sync "$window" >/dev/null 2>&1
   xdotool keydown "$1"
   sleep 0.2
   xdotool keyup "$1"
@@ -156,14 +174,17 @@ expect_exit_zero() {
 }
 
 if [ "$have_wm" = yes ]; then
-  openbox >"$out_dir/openbox.log" 2>&1 &
-  for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+  # Openbox runs its start-up command once it has taken over the screen and manages new
+  # windows. Before that a window mapped in between can stay unmapped for good: on a loaded
+  # machine that took longer than any fixed wait, and the game's window never showed.
+  rm -f "$out_dir/wm_ready"
+  openbox --sm-disable --startup "touch '$out_dir/wm_ready'" >"$out_dir/openbox.log" 2>&1 &
+  for _ in $(seq 1 300); do
+    [ -e "$out_dir/wm_ready" ] && break
     sleep 0.1
   done
-  # It announces itself before it has finished setting up; a window mapped in between can
-  # stay unmapped.
-  sleep 2
+  [ -e "$out_dir/wm_ready" ] ||
+    fail "openbox did not start within 30 seconds (see $out_dir/openbox.log)"
 fi
 
 if [ "$part" = 2x ]; then
@@ -247,14 +268,16 @@ INNER
 )
 
 have_wm=no
-command -v openbox >/dev/null 2>&1 && command -v xprop >/dev/null 2>&1 && have_wm=yes
-# A screen wider than 4:3, so that full screen shows the letterbox's bars.
+command -v openbox >/dev/null 2>&1 && have_wm=yes
+# A screen wider than 4:3, so that full screen shows the letterbox's bars. On a machine busy
+# with other tests each step of the run may take seconds (it took over three minutes in all),
+# so the bound is wide: it is there to end a run that hangs, not to time one.
 rm -f "$out_dir/full_screen_not_tried"
-timeout 180 xvfb-run -a -s "-screen 0 1280x720x24" \
+timeout 600 xvfb-run -a -s "-screen 0 1280x720x24" \
   sh -c "$inner" window_smoke "$out_dir/game" "$out_dir" "$have_wm" "$checker" base 1280 720 ||
   exit 1
 # A display where 2x fits.
-timeout 180 xvfb-run -a -s "-screen 0 1920x1080x24" \
+timeout 600 xvfb-run -a -s "-screen 0 1920x1080x24" \
   sh -c "$inner" window_smoke "$out_dir/game" "$out_dir" "$have_wm" "$checker" 2x 1920 1080 ||
   exit 1
 [ -e "$out_dir/full_screen_not_tried" ] && exit 77

@@ -51,7 +51,7 @@ void NullVideo::clear_screen(Color) {
 
 void NullVideo::present() {
   ++record.presents;
-  if (pacing_) pacer_.wait_for_next_frame();
+  if (pacing_) pacer_.wait_for_next_frame(system_clock());
 }
 
 void NullVideo::set_frame_pacing(bool on) {

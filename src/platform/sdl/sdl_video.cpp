@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/sdl/device_input.h"
 #include "platform/window_scale.h"
@@ -122,6 +123,7 @@ bool SdlVideo::open(const StartOptions& options) {
   quit_ = false;
   active_ = true;
   pacing_ = true;
+  clear_pending_ = false;
   if (offscreen_) {
     window_scale_ = scale_within(options.window_scale, headless_largest_window_scale());
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, SCREEN_WIDTH, SCREEN_HEIGHT, 32,
@@ -152,11 +154,11 @@ bool SdlVideo::open(const StartOptions& options) {
     release();
     return false;
   }
-  SDL_SetTextureScaleMode(shown_, SDL_ScaleModeNearest);
-  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
-  SDL_SetTextureBlendMode(shown_, SDL_BLENDMODE_NONE);
+  // The two trade places at each present: both are drawn into and both are shown.
   SDL_Texture* const targets[] = {shown_, canvas_};
   for (SDL_Texture* t : targets) {
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     SDL_SetRenderTarget(renderer_, t);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -222,8 +224,7 @@ bool SdlVideo::process_messages() {
       if (SDL_WaitEventTimeout(&event, 200)) handle_event(event);
     }
     if (activity_hook_) activity_hook_(true);
-    pacer_.reset();
-    last_present_ = 0;
+    pacing_method_.reset();
   }
   return !quit_;
 }
@@ -245,60 +246,25 @@ void SdlVideo::set_frame_pacing(bool on) {
   choose_vsync();
 }
 
-// Vsync paces exactly only on a 60 Hz display. Anywhere else, and where vsync turns out not
-// to hold presents to about 1/60 s, the deadline timer paces instead.
+// Vsync is asked for only where it can pace the game; where it is not, or does not hold, the
+// deadline timer paces instead.
 void SdlVideo::choose_vsync() {
   bool want = false;
   if (window_ && pacing_) {
     SDL_DisplayMode mode;
     const int display = SDL_GetWindowDisplayIndex(window_);
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) {
-      want = mode.refresh_rate == 59 || mode.refresh_rate == 60;
+      want = WindowPacing::wants_vsync(mode.refresh_rate);
     }
   }
-  vsync_ = false;
-  if (window_) vsync_ = SDL_RenderSetVSync(renderer_, want ? 1 : 0) == 0 && want;
-  pacer_.reset();
-  last_present_ = 0;
-  checked_frames_ = 0;
-  fast_frames_ = 0;
-  slow_frames_ = 0;
+  bool vsync = false;
+  if (window_) vsync = SDL_RenderSetVSync(renderer_, want ? 1 : 0) == 0 && want;
+  pacing_method_.start(vsync);
 }
 
 void SdlVideo::pace() {
   if (!pacing_) return;
-  if (!vsync_) {
-    pacer_.wait_for_next_frame();
-    return;
-  }
-  // Some drivers and compositors accept vsync and then do not wait: half a second of frames
-  // coming back too fast hands pacing to the timer. A display that runs slower than it says
-  // shows as two seconds of mostly slow frames.
-  constexpr int FAST_CHECK = 30;
-  constexpr int SLOW_CHECK = 120;
-  const std::int64_t now = monotonic_nanos();
-  if (last_present_ != 0) {
-    const std::int64_t interval = now - last_present_;
-    fast_frames_ += interval < 12 * MS;
-    slow_frames_ += interval > 25 * MS;
-    ++checked_frames_;
-    bool off = false;
-    if (checked_frames_ % FAST_CHECK == 0) {
-      off = fast_frames_ > FAST_CHECK / 2;
-      fast_frames_ = 0;
-    }
-    if (checked_frames_ == SLOW_CHECK) {
-      off = off || slow_frames_ > SLOW_CHECK * 3 / 4;
-      slow_frames_ = 0;
-      checked_frames_ = 0;
-    }
-    if (off) {
-      SDL_RenderSetVSync(renderer_, 0);
-      vsync_ = false;
-      pacer_.reset();
-    }
-  }
-  last_present_ = now;
+  if (!pacing_method_.after_present(system_clock())) SDL_RenderSetVSync(renderer_, 0);
 }
 
 bool SdlVideo::full_screen() {
@@ -318,7 +284,7 @@ void SdlVideo::set_full_screen(bool on) {
   SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
   // A size chosen in full screen is the window's when it comes back.
   if (!on) apply_window_size();
-  pacer_.reset();
+  pacing_method_.reset();
 }
 
 int SdlVideo::largest_window_scale() {
@@ -347,30 +313,56 @@ void SdlVideo::apply_window_size() {
 
 // ---- Frame -------------------------------------------------------------------------------
 
+// A frame that begins with an opaque picture over the whole canvas (the title's) would clear
+// every pixel only to paint it again at once: the clear is held back until the frame's first
+// drawing shows whether it is needed.
 void SdlVideo::clear_screen(Color background) {
+  clear_pending_ = true;
+  clear_color_ = background;
+}
+
+void SdlVideo::clear_now() {
+  if (!clear_pending_) return;
+  clear_pending_ = false;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+  SDL_SetRenderDrawColor(renderer_, clear_color_.r, clear_color_.g, clear_color_.b, 255);
   SDL_RenderClear(renderer_);
 }
 
 void SdlVideo::show_in_window() {
   if (!window_) return;
   SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   const PictureRect r = picture_rect(w, h);
   const SDL_Rect dst{r.x, r.y, r.w, r.h};
+  // Only the bars are painted black: clearing the whole window first would cost a pass over
+  // every pixel that the picture then covers anyway. The picture is centred, so the bars are
+  // either side of it or above and below it.
+  SDL_Rect bars[2];
+  int bar_count = 0;
+  if (dst.w < w) {
+    bars[bar_count++] = SDL_Rect{0, 0, dst.x, h};
+    bars[bar_count++] = SDL_Rect{dst.x + dst.w, 0, w - dst.x - dst.w, h};
+  } else if (dst.h < h) {
+    bars[bar_count++] = SDL_Rect{0, 0, w, dst.y};
+    bars[bar_count++] = SDL_Rect{0, dst.y + dst.h, w, h - dst.y - dst.h};
+  }
+  if (bar_count > 0) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRects(renderer_, bars, bar_count);
+  }
   SDL_RenderCopy(renderer_, shown_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
   SDL_SetRenderTarget(renderer_, canvas_);
 }
 
 void SdlVideo::present() {
-  SDL_SetRenderTarget(renderer_, shown_);
-  SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+  // The finished canvas becomes the shown picture, and the picture shown until now the next
+  // canvas: every frame begins by clearing the canvas, so nothing needs copying.
+  clear_now();
+  std::swap(canvas_, shown_);
   SDL_SetRenderTarget(renderer_, canvas_);
   show_in_window();
   pace();
@@ -489,6 +481,16 @@ void SdlVideo::delete_picture(int handle) {
 void SdlVideo::draw_picture(const DrawnPicture& call, const DrawState& state) {
   const Picture* p = pictures_.get(call.handle);
   if (!p) return;
+  if (clear_pending_) {
+    const bool covers = call.kind != PictureKind::Rotated && !call.transparent &&
+                        state.blend == BlendMode::None && call.x <= 0 && call.y <= 0 &&
+                        call.x + p->source.w >= SCREEN_WIDTH &&
+                        call.y + p->source.h >= SCREEN_HEIGHT;
+    if (covers)
+      clear_pending_ = false;
+    else
+      clear_now();
+  }
   const Sheet& sheet = sheets_[p->sheet];
   SDL_Texture* t = call.transparent ? sheet.keyed : sheet.opaque;
   apply_picture_state(t, call.transparent, state);
@@ -509,6 +511,7 @@ void SdlVideo::draw_picture(const DrawnPicture& call, const DrawState& state) {
 
 void SdlVideo::draw_box(const DrawnBox& call, const DrawState& state) {
   if (call.right <= call.left || call.bottom <= call.top) return;
+  clear_now();
   apply_draw_state(renderer_, call.color, state);
   const SDL_Rect r{call.left, call.top, call.right - call.left, call.bottom - call.top};
   if (call.filled)
@@ -518,11 +521,13 @@ void SdlVideo::draw_box(const DrawnBox& call, const DrawState& state) {
 }
 
 void SdlVideo::draw_line(const DrawnLine& call, const DrawState& state) {
+  clear_now();
   apply_draw_state(renderer_, call.color, state);
   SDL_RenderDrawLine(renderer_, call.x1, call.y1, call.x2, call.y2);
 }
 
 void SdlVideo::draw_text(int x, int y, const char* sjis, Color color, const DrawState& state) {
+  clear_now();
   text_.draw(x, y, sjis, color, state);
 }
 
@@ -544,7 +549,7 @@ void SdlVideo::release() {
   surface_ = nullptr;
   window_ = nullptr;
   activity_hook_ = nullptr;
-  vsync_ = false;
+  pacing_method_.start(false);
 }
 
 }  // namespace platform

@@ -1,13 +1,13 @@
-// Window and drawing on SDL2. Everything is drawn into a 640x480 canvas; present() keeps a copy
-// of it as the shown picture, which the window scales up by nearest neighbour to the rectangle
-// picture_rect gives (a whole multiple on black) and which screenshots save. Offscreen runs draw
-// the same way with SDL's software renderer and no window at all.
+// Window and drawing on SDL2. Everything is drawn into a 640x480 canvas; present() makes it the
+// shown picture (the shown picture before it becomes the next canvas), which the window scales up
+// by nearest neighbour to the rectangle picture_rect gives (a whole multiple on black) and which
+// screenshots save. Offscreen runs draw the same way with SDL's software renderer and no window at
+// all.
 //
 // The picture is scaled as a whole, from a render target, rather than through SDL's logical
 // size: with a logical size every draw call is scaled on its own, so rotated pictures and lines
-// would be drawn at the screen's finer resolution, with pixels smaller than the art's. The cost
-// is one copy of the 640x480 picture a frame, and screenshots read the picture at 640x480
-// whatever size the window has.
+// would be drawn at the screen's finer resolution, with pixels smaller than the art's. Screenshots
+// read the picture at 640x480 whatever size the window has.
 #pragma once
 
 #include <SDL_render.h>
@@ -73,6 +73,7 @@ class SdlVideo final : public VideoDevice {
   void set_active(bool active);
   // Gives the window the size of window_scale_, centred in the usable area.
   void apply_window_size();
+  void clear_now();
 
   bool offscreen_ = false;
   bool offscreen_full_screen_ = false;  // what a headless run was asked for
@@ -86,15 +87,14 @@ class SdlVideo final : public VideoDevice {
   HandleTable<Picture, 12> pictures_;
   TextRenderer text_;
 
+  // The canvas's clear waits for the frame's first drawing, which may cover it all.
+  bool clear_pending_ = false;
+  Color clear_color_{0, 0, 0};
+
   bool quit_ = false;
   bool active_ = true;
   bool pacing_ = true;
-  bool vsync_ = false;
-  FramePacer pacer_;
-  std::int64_t last_present_ = 0;
-  int checked_frames_ = 0;
-  int fast_frames_ = 0;
-  int slow_frames_ = 0;
+  WindowPacing pacing_method_;
   void (*activity_hook_)(bool) = nullptr;
 };
 

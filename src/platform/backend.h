@@ -303,6 +303,10 @@ bool set_root_to_program_folder();
 // folder for an installed game. False when the program's folder cannot be found or taken.
 bool set_game_folders();
 
+// A picture, sound or track that cannot be loaded is named once on standard error, after this
+// name ("morvik" unless set), and the game goes on without it.
+void set_program_name(const char* name);
+
 // The seed last given to seed_random: the one a window's start-up took from the clock.
 std::uint32_t random_seed();
 

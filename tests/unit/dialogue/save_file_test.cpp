@@ -21,15 +21,20 @@ namespace {
 
 using SaveFile = NullPlatformTest;
 
+// A game on `stage` at (x, y), every `flag_every`-th flag set, item counts 0..item_top - 1.
+void set_up(int stage, float x, float y, std::uint8_t easy, int flag_every, int item_top) {
+  current_stage = stage;
+  current_area = 1;
+  player.x = x;
+  player.y = y;
+  easy_mode = easy;
+  for (int i = 0; i < EVENT_FLAG_COUNT; ++i) event_flags[i] = (i % flag_every == 0) ? 1 : 0;
+  for (int i = 0; i < ITEM_KIND_COUNT; ++i) item_count[i] = static_cast<std::int8_t>(i % item_top);
+}
+
 // A game in the middle of stage 0 (80 x 30 tiles), in easy mode, with a few flags and items.
 void set_up_game() {
-  current_stage = 0;
-  current_area = 1;
-  player.x = 1234.5f;
-  player.y = 778.25f;
-  easy_mode = 1;
-  for (int i = 0; i < EVENT_FLAG_COUNT; ++i) event_flags[i] = (i % 7 == 0) ? 1 : 0;
-  for (int i = 0; i < ITEM_KIND_COUNT; ++i) item_count[i] = static_cast<std::int8_t>(i % 11);
+  set_up(0, 1234.5f, 778.25f, 1, 7, 11);
 }
 
 std::string record_bytes() {
@@ -200,13 +205,7 @@ TEST_F(SaveFile, ARecordThatCannotBeARealGameReadsAsNoSave) {
 
 // A second game, far from the first: stage 3, normal mode, other flags and items.
 void set_up_other_game() {
-  current_stage = 3;
-  current_area = 1;
-  player.x = 300.0f;
-  player.y = 200.0f;
-  easy_mode = 0;
-  for (int i = 0; i < EVENT_FLAG_COUNT; ++i) event_flags[i] = (i % 3 == 0) ? 1 : 0;
-  for (int i = 0; i < ITEM_KIND_COUNT; ++i) item_count[i] = static_cast<std::int8_t>(i % 4);
+  set_up(3, 300.0f, 200.0f, 0, 3, 4);
 }
 
 // The record a save of the game in memory writes.

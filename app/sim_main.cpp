@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/backend.h"
 #include "replay/text_file.h"
 #include "sim/runner.h"
 #include "world/stage_map.h"
@@ -64,6 +65,7 @@ bool takes_value(const std::string& arg) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::set_program_name("morvik-sim");
   SimOptions options;
   std::string input_path;
   long dump = -1;

@@ -18,7 +18,9 @@ packages=(build-essential cmake pkg-config
   fonts-ipafont-gothic libmp3lame-dev)
 if [ -z "$game_only" ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils openbox python3
-    desktop-file-utils appstream)
+    desktop-file-utils appstream
+    # The fuzz targets: clang with its libFuzzer runtime.
+    clang-16 libclang-rt-16-dev)
 fi
 
 missing=()

@@ -43,6 +43,11 @@ bool parse_map_file(const std::string& text, MapFile* map, std::string* error) {
     if (line.empty() || line[0] == '{') continue;
 
     const std::string where = "line " + std::to_string(line_number) + ": ";
+    // The converter stops at a zero: the row would lose the rest of its tiles unseen.
+    if (line.find('\0') != std::string::npos) {
+      *error = where + "a zero byte";
+      return false;
+    }
     // Longer than the widest row can be in any encoding: no need to convert it to know.
     if (line.size() > MAX_STAGE_WIDTH * 4) {
       *error = where + "more than " + std::to_string(MAX_STAGE_WIDTH) + " columns";

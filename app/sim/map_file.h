@@ -15,5 +15,5 @@ struct MapFile {
 // half-width ones; a line that opens with '{' (the JSON line of --dump-stage) and blank lines
 // are skipped. False with `error` naming the line when a row does not fit: a character with no
 // Shift-JIS form, an odd number of bytes or a half-width character alone in a tile, rows of
-// different widths, more than 100 columns or 100 rows, or no row at all.
+// different widths, more than 100 columns or 100 rows, a zero byte, or no row at all.
 bool parse_map_file(const std::string& text, MapFile* map, std::string* error);

@@ -42,6 +42,16 @@ bool inside_stage(int stage, float x, float y) {
          y <= static_cast<float>(table->height * TILE_SIZE);
 }
 
+// The record in the file at `path`, if the file holds one that can be a real game.
+bool read_save(const char* path, SaveRecord* record) {
+  std::FILE* f = platform::open_file(path, "rb");
+  if (f == nullptr) return false;
+  unsigned char bytes[SAVE_FILE_BYTES];
+  const std::size_t size = std::fread(bytes, 1, sizeof bytes, f);
+  std::fclose(f);
+  return decode_save_record(bytes, static_cast<int>(size), record);
+}
+
 void no_save() {
   save_record.stage = 0;
   easy_mode = 0;
@@ -65,6 +75,10 @@ void encode_save_record(unsigned char (&bytes)[SAVE_FILE_BYTES]) {
 }
 
 bool decode_save_record(const unsigned char* bytes, int size) {
+  return decode_save_record(bytes, size, &save_record);
+}
+
+bool decode_save_record(const unsigned char* bytes, int size, SaveRecord* record) {
   // The game always writes the whole record; anything shorter is a broken file.
   if (bytes == nullptr || size < SAVE_FILE_BYTES) return false;
   const auto stage = static_cast<std::int32_t>(get_u32(bytes + STAGE_AT));
@@ -75,7 +89,7 @@ bool decode_save_record(const unsigned char* bytes, int size) {
     const auto count = static_cast<std::int8_t>(bytes[ITEMS_AT + i]);
     if (count < 0 || count > MAX_ITEM_COUNT) return false;
   }
-  SaveRecord& r = save_record;
+  SaveRecord& r = *record;
   r.stage = stage;
   r.area = static_cast<std::int32_t>(get_u32(bytes + AREA_AT));
   r.x = x;
@@ -96,30 +110,22 @@ bool save_game() {
   save_record.y = player.y;
   unsigned char bytes[SAVE_FILE_BYTES];
   encode_save_record(bytes);
-
-  std::FILE* f = platform::open_file(SAVE_TEMP_PATH, "wb");
-  if (f == nullptr) return false;
-  const bool written = std::fwrite(bytes, 1, sizeof bytes, f) == sizeof bytes;
-  const bool flushed = std::fflush(f) == 0;
-  const bool closed = std::fclose(f) == 0;
-  // A half-written temporary file is never renamed over the save; the next save overwrites it.
-  if (!written || !flushed || !closed) return false;
-  return platform::replace_file(SAVE_TEMP_PATH, SAVE_PATH);
+  // Only a good save becomes the backup: a damaged save.dat must not push out the backup that
+  // is read in its place.
+  SaveRecord old;
+  const bool keep = read_save(SAVE_PATH, &old);
+  return platform::write_whole_file(
+      SAVE_PATH, bytes, sizeof bytes,
+      keep ? platform::KeepPrevious::Yes : platform::KeepPrevious::No);
 }
 
 bool load_game() {
-  std::FILE* f = platform::open_file(SAVE_PATH, "rb");
-  if (f == nullptr) {
+  SaveRecord read;
+  if (!read_save(SAVE_PATH, &read) && !read_save(SAVE_BACKUP_PATH, &read)) {
     no_save();
     return false;
   }
-  unsigned char bytes[SAVE_FILE_BYTES];
-  const std::size_t size = std::fread(bytes, 1, sizeof bytes, f);
-  std::fclose(f);
-  if (!decode_save_record(bytes, static_cast<int>(size))) {
-    no_save();
-    return false;
-  }
+  save_record = read;
   player.x = save_record.x;
   player.y = save_record.y;
   current_stage = save_record.stage;

@@ -282,6 +282,25 @@ constexpr int MAX_ROOT_BYTES = MAX_PATH_BYTES - 256;
 bool resolve_path(const char* relative, char* out, int cap);
 // True once set_root has been called.
 bool root_was_set();
+
+// The steps of a whole-file write (platform.h), in the order it takes them; KeepPrevious only
+// when it keeps the old file.
+enum class WriteStep {
+  OpenTemporary,
+  Write,
+  SyncFile,
+  CloseFile,
+  KeepPrevious,
+  Rename,
+  SyncFolder,
+};
+// None: the step runs. Fail: its call fails, and the write cleans up as it would. Stop: the
+// write ends there and then, as if the program were killed (halfway through Write).
+enum class WriteFault { None, Fail, Stop };
+using WriteHook = WriteFault (*)(WriteStep step);
+// For tests: asked before every step of every whole-file write; nullptr: every step runs.
+void set_write_hook(WriteHook hook);
+
 // In morvik_sdl: the root becomes the running program's folder, where the build lays out
 // data/ and save/ beside the binaries. False when that folder cannot be found or taken (no
 // path resolves then).
@@ -290,6 +309,10 @@ bool set_root_to_program_folder();
 // for a build folder or a portable copy, in the installed data folder and the user's data
 // folder for an installed game. False when the program's folder cannot be found or taken.
 bool set_game_folders();
+
+// A picture, sound or track that cannot be loaded is named once on standard error, after this
+// name ("morvik" unless set), and the game goes on without it.
+void set_program_name(const char* name);
 
 // The seed last given to seed_random: the one a window's start-up took from the clock.
 std::uint32_t random_seed();

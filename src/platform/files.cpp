@@ -72,6 +72,33 @@ bool take_folder(char* folder, const char* dir) {
   return true;
 }
 
+// A test's say over the steps of whole-file writes (backend.h); none: every step runs.
+WriteHook write_hook = nullptr;
+WriteFault step_fault(WriteStep step) {
+  return write_hook != nullptr ? write_hook(step) : WriteFault::None;
+}
+
+// `path` with `suffix` after it, into `out` (MAX_PATH_BYTES); false when it does not fit.
+bool with_suffix(const char* path, const char* suffix, char* out) {
+  const int n = std::snprintf(out, MAX_PATH_BYTES, "%s%s", path, suffix);
+  return n > 0 && n < MAX_PATH_BYTES;
+}
+
+void sync_folder_of(const char* full_path) {
+  char folder[MAX_PATH_BYTES];
+  std::snprintf(folder, sizeof folder, "%s", full_path);
+  char* slash = std::strrchr(folder, '/');
+  if (slash == nullptr) {
+    std::snprintf(folder, sizeof folder, ".");
+  } else {
+    slash[slash == folder ? 1 : 0] = 0;
+  }
+  const int fd = ::open(folder, O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
 bool set_root(const char* dir) {
@@ -132,46 +159,97 @@ std::FILE* open_file(const char* relative_path, const char* mode) {
   return f;
 }
 
-bool replace_file(const char* from, const char* to) {
-  char full_from[MAX_PATH_BYTES];
-  char full_to[MAX_PATH_BYTES];
-  if (!resolve_path(from, full_from, sizeof full_from)) return false;
-  if (!resolve_path(to, full_to, sizeof full_to)) {
-    std::remove(full_from);
-    return false;
-  }
-  // The new file's bytes reach the disk before the rename does, or a power cut could leave
-  // the new name on an empty file.
-  const int fd = ::open(full_from, O_RDONLY | O_NONBLOCK);
-  const bool synced = fd >= 0 && fsync(fd) == 0;
-  if (fd >= 0) ::close(fd);
-  // rename() within one folder replaces the old file in one step: a reader sees the old file
-  // or the new one, never half of either.
-  if (synced && std::rename(full_from, full_to) == 0) return true;
-  std::remove(full_from);
-  return false;
-}
-
 bool remove_file(const char* relative_path) {
   char full[MAX_PATH_BYTES];
   return resolve_path(relative_path, full, sizeof full) && std::remove(full) == 0;
 }
 
-bool write_whole_file(const char* relative_path, const void* bytes, std::size_t size) {
-  char temporary_path[MAX_PATH_BYTES];
-  const int n = std::snprintf(temporary_path, sizeof temporary_path, "%s.tmp",
-                              relative_path ? relative_path : "");
-  if (!relative_path || n <= 0 || n >= static_cast<int>(sizeof temporary_path)) return false;
-  std::FILE* f = open_file(temporary_path, "wb");
-  if (f == nullptr) return false;
-  bool written = std::fwrite(bytes, 1, size, f) == size;
-  written = std::fflush(f) == 0 && written;
-  written = std::fclose(f) == 0 && written;
-  if (!written) {
-    remove_file(temporary_path);
+void set_write_hook(WriteHook hook) {
+  write_hook = hook;
+}
+
+bool write_whole_file(const char* relative_path, const void* bytes, std::size_t size,
+                      KeepPrevious keep) {
+  char temporary[MAX_PATH_BYTES];
+  char backup[MAX_PATH_BYTES];
+  char full[MAX_PATH_BYTES];
+  char full_temporary[MAX_PATH_BYTES];
+  char full_backup[MAX_PATH_BYTES];
+  if (!relative_path || !with_suffix(relative_path, ".tmp", temporary) ||
+      !with_suffix(relative_path, ".bak", backup) ||
+      !resolve_path(relative_path, full, sizeof full) ||
+      !resolve_path(temporary, full_temporary, sizeof full_temporary) ||
+      !resolve_path(backup, full_backup, sizeof full_backup)) {
     return false;
   }
-  return replace_file(temporary_path, relative_path);
+
+  // Each step asks the hook first: Stop leaves everything as a program killed there would,
+  // Fail makes the step's own call fail, so that the clean-up after it runs as it would.
+  WriteFault w = step_fault(WriteStep::OpenTemporary);
+  if (w == WriteFault::Stop) return false;
+  std::FILE* f = w == WriteFault::Fail ? nullptr : open_file(temporary, "wb");
+  if (f == nullptr) return false;
+
+  bool done = false;
+  w = step_fault(WriteStep::Write);
+  if (w == WriteFault::Stop) {
+    // Cut off halfway through: a torn temporary file is all it leaves.
+    std::fwrite(bytes, 1, size / 2, f);
+    std::fclose(f);
+    return false;
+  }
+  done = w == WriteFault::None && std::fwrite(bytes, 1, size, f) == size && std::fflush(f) == 0;
+
+  // The new file's bytes reach the disk before its name does, or a power cut could leave the
+  // name on an empty file.
+  if (done) {
+    w = step_fault(WriteStep::SyncFile);
+    if (w == WriteFault::Stop) {
+      std::fclose(f);
+      return false;
+    }
+    done = w == WriteFault::None && fsync(fileno(f)) == 0;
+  }
+  if (done) {
+    w = step_fault(WriteStep::CloseFile);
+    if (w == WriteFault::Stop) {
+      std::fclose(f);
+      return false;
+    }
+    done = w == WriteFault::None;
+  }
+  // The stream is closed whatever happened: a failed close still releases it.
+  done = std::fclose(f) == 0 && done;
+  if (!done) {
+    std::remove(full_temporary);
+    return false;
+  }
+
+  // The file being replaced is kept under .bak. A backup that cannot be made (a folder in its
+  // way) costs only the backup: the new file still goes in.
+  bool kept = false;
+  if (keep == KeepPrevious::Yes) {
+    w = step_fault(WriteStep::KeepPrevious);
+    if (w == WriteFault::Stop) return false;
+    kept = w == WriteFault::None && std::rename(full, full_backup) == 0;
+  }
+
+  // rename() within one folder replaces the old file in one step: a reader sees the old file
+  // or the new one, never half of either.
+  w = step_fault(WriteStep::Rename);
+  if (w == WriteFault::Stop) return false;
+  if (w == WriteFault::Fail || std::rename(full_temporary, full) != 0) {
+    // The old file goes back where it was.
+    if (kept) std::rename(full_backup, full);
+    std::remove(full_temporary);
+    return false;
+  }
+
+  // The renames are on the disk once the folder is. A folder that cannot be synced (some file
+  // systems refuse) leaves the new file in place all the same, so the write still counts.
+  w = step_fault(WriteStep::SyncFolder);
+  if (w == WriteFault::None) sync_folder_of(full);
+  return true;
 }
 
 }  // namespace platform

@@ -49,6 +49,36 @@ InputDevice& input() {
   return relaying ? scripted_input() : devices();
 }
 
+// Data files the game asked for and could not have, each named once on standard error however
+// often it is asked for again (a sound played every step): by a hash of the path as the game
+// gave it, in a fixed table, so that a missing file costs no allocation in the frame loop.
+constexpr int NOTED_CAPACITY = 512;
+std::uint64_t noted_files[NOTED_CAPACITY];
+int noted_count = 0;
+char program_name[32] = "morvik";
+
+std::uint64_t path_hash(const char* path) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const char* c = path; *c; ++c) h = (h ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
+  return h;
+}
+
+// Says once that `path` (full: `full`) could not be loaded, and whether it is missing or
+// cannot be decoded; the game goes on without it.
+void note_unreadable(const char* path, const char* full) {
+  if (path == nullptr || path[0] == 0) return;
+  const std::uint64_t h = path_hash(path);
+  for (int i = 0; i < noted_count; ++i) {
+    if (noted_files[i] == h) return;
+  }
+  if (noted_count == NOTED_CAPACITY) return;
+  noted_files[noted_count++] = h;
+  std::FILE* f = full != nullptr ? std::fopen(full, "rb") : nullptr;
+  if (f != nullptr) std::fclose(f);
+  std::fprintf(stderr, "%s: %s %s; going on without it\n", program_name, path,
+               f != nullptr ? "cannot be decoded" : "is missing");
+}
+
 int clamp(int v, int lo, int hi) {
   return v < lo ? lo : v > hi ? hi : v;
 }
@@ -61,6 +91,10 @@ void record_sound(const char* name) {
 }
 
 }  // namespace
+
+void set_program_name(const char* name) {
+  std::snprintf(program_name, sizeof program_name, "%s", name != nullptr ? name : "");
+}
 
 // ---- Set-up --------------------------------------------------------------------------
 
@@ -180,8 +214,10 @@ int window_scale() {
 
 int load_picture(const char* path) {
   char full[MAX_PATH_BYTES];
-  if (!resolve_path(path, full, sizeof full)) return INVALID_HANDLE;
-  return video().load_picture(full);
+  const bool resolved = resolve_path(path, full, sizeof full);
+  const int handle = resolved ? video().load_picture(full) : INVALID_HANDLE;
+  if (handle == INVALID_HANDLE) note_unreadable(path, resolved ? full : nullptr);
+  return handle;
 }
 
 bool load_divided_picture(const char* path, int count, int across, int down, int cell_w, int cell_h,
@@ -191,8 +227,14 @@ bool load_divided_picture(const char* path, int count, int across, int down, int
   const bool grid_ok = across > 0 && down > 0 && cell_w > 0 && cell_h > 0 &&
                        static_cast<long long>(across) * down >= count;
   char full[MAX_PATH_BYTES];
-  if (!grid_ok || !resolve_path(path, full, sizeof full)) return false;
-  return video().load_divided_picture(full, CellGrid{count, across, down, cell_w, cell_h}, handles);
+  if (!grid_ok) return false;
+  const bool resolved = resolve_path(path, full, sizeof full);
+  if (resolved &&
+      video().load_divided_picture(full, CellGrid{count, across, down, cell_w, cell_h}, handles)) {
+    return true;
+  }
+  note_unreadable(path, resolved ? full : nullptr);
+  return false;
 }
 
 void delete_picture(int handle) {
@@ -257,8 +299,10 @@ void draw_text(int x, int y, const char* sjis, Color color) {
 
 int load_sound(const char* path, int buffers) {
   char full[MAX_PATH_BYTES];
-  if (!resolve_path(path, full, sizeof full)) return INVALID_HANDLE;
-  return audio().load_sound(full, path, buffers);
+  const bool resolved = resolve_path(path, full, sizeof full);
+  const int handle = resolved ? audio().load_sound(full, path, buffers) : INVALID_HANDLE;
+  if (handle == INVALID_HANDLE) note_unreadable(path, resolved ? full : nullptr);
+  return handle;
 }
 
 void delete_sound(int handle) {
@@ -281,9 +325,14 @@ void play_sound_file(const char* path) {
   char full[MAX_PATH_BYTES];
   if (!resolve_path(path, full, sizeof full)) {
     audio().play_sound_file(nullptr);
+    note_unreadable(path, nullptr);
     return;
   }
-  if (audio().play_sound_file(full)) record_sound(path);
+  if (audio().play_sound_file(full)) {
+    record_sound(path);
+  } else {
+    note_unreadable(path, full);
+  }
 }
 
 bool sound_file_playing() {
@@ -295,11 +344,14 @@ void play_music(const char* path) {
   music_on = false;
   if (!resolve_path(path, full, sizeof full)) {
     audio().stop_music();
+    note_unreadable(path, nullptr);
     return;
   }
   if (audio().play_music(full)) {
     std::snprintf(music_name, sizeof music_name, "%s", path);
     music_on = true;
+  } else {
+    note_unreadable(path, full);
   }
 }
 

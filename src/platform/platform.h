@@ -141,11 +141,15 @@ bool set_save_root(const char* dir);
 // no file). Opening never waits. Writing under save/ creates the folders above the file that are
 // missing.
 std::FILE* open_file(const char* relative_path, const char* mode);
-// Atomically replaces root/to with root/from. False on failure (root/from is then removed).
-bool replace_file(const char* from, const char* to);
 bool remove_file(const char* relative_path);
-// Writes root/relative_path whole or not at all: into root/relative_path.tmp, then renamed over
-// the old file, so a crash while writing leaves the old file as it was. False on failure.
-bool write_whole_file(const char* relative_path, const void* bytes, std::size_t size);
+// Whether a whole-file write keeps the file it replaces, as relative_path.bak.
+enum class KeepPrevious { No, Yes };
+// Writes root/relative_path whole or not at all: into root/relative_path.tmp, synced to the
+// disk, then renamed over the old file and the folder synced, so a crash or a power cut at any
+// point leaves the old file or the new one. With KeepPrevious::Yes the old file becomes
+// relative_path.bak just before the rename (a crash between the two leaves only the .bak).
+// False when the new file is not in place.
+bool write_whole_file(const char* relative_path, const void* bytes, std::size_t size,
+                      KeepPrevious keep = KeepPrevious::No);
 
 }  // namespace platform

@@ -48,6 +48,10 @@ TEST(MapFile, RowsThatCannotBeAStageNameTheirLine) {
       {"a lone half-width character", "ＢﾄＢ\n", "line 1: a half-width character alone"},
       {"half a tile at the end", "ＢＢ1\n", "line 1: a half-width character alone"},
       {"no Shift-JIS form", "Ｂ\xF0\x9F\x98\x80\n", "line 1: a character with no Shift-JIS form"},
+      // Found by the fuzz target: the row was cut at the zero, and a row cut to nothing was
+      // taken as a stage zero tiles wide.
+      {"a zero byte", std::string("ＢＢ\nＢ") + '\0' + "Ｂ\n", "line 2: a zero byte"},
+      {"a zero byte first", std::string(1, '\0') + "ＢＢ\n", "line 1: a zero byte"},
       {"too wide", repeated(101, "Ｂ") + "\n", "line 1: more than 100 columns"},
       {"too wide to convert", repeated(400, "BB") + "\n", "line 1: more than 100 columns"},
       {"too high", rows_of(101, "ＢＢ"), "line 101: more than 100 rows"},

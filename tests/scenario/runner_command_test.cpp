@@ -128,4 +128,66 @@ TEST_F(RunnerCommand, ARunThatDoesAllItWasAskedExitsZero) {
   EXPECT_TRUE(std::filesystem::exists(path("shot.png")));
 }
 
+// With data/ emptied, or a file of it gone, a new game still crosses stage 0 into stage 1,
+// goes back to the title and quits; standard error names each missing file once, however
+// often the game asks for it (the tiles and the music at every stage set-up), and nothing else.
+TEST_F(RunnerCommand, MissingDataIsNamedOnceAndTheGamePlaysOn) {
+  const std::string script =
+      write_script("play.txt", slurp(MORVIK_SOURCE_DIR "/tests/replays/stage0_into_stage1.txt") +
+                                   "1 T\n90\n1 ESCAPE\n10\n");
+  struct Case {
+    const char* what;
+    std::vector<std::string> removed;  // empty: data/ emptied
+  };
+  const Case cases[] = {
+      {"data/ emptied", {}},
+      {"the tiles and the music gone",
+       {"data/image/zimen.bmp", "data/bgm/BGM074-100119-urarakanahirusagari-wav.wav"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(path("data"));
+    std::filesystem::create_directory(path("data"));
+    if (!c.removed.empty()) {
+      // The built data/ file by file, less the removed ones.
+      const std::filesystem::path built = MORVIK_BUILD_DIR "/data";
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(built)) {
+        const std::string relative = "data/" + entry.path().lexically_relative(built).string();
+        if (entry.is_directory()) {
+          std::filesystem::create_directory(path(relative.c_str()));
+        } else if (std::find(c.removed.begin(), c.removed.end(), relative) == c.removed.end()) {
+          std::filesystem::create_symlink(entry.path(), path(relative.c_str()));
+        }
+      }
+    }
+    const Outcome o = run_runner(
+        {"--new-game", "normal", "--input", script, "--trace", path("trace.jsonl"), "--state"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("\"quit\": true"), std::string::npos) << o.out;
+    EXPECT_NE(slurp(path("trace.jsonl")).find("\"stage\": 1,"), std::string::npos);
+
+    std::vector<std::string> lines;
+    std::istringstream err(o.err);
+    for (std::string line; std::getline(err, line);) lines.push_back(line);
+    const std::string prefix = "morvik-sim: ", suffix = " is missing; going on without it";
+    std::vector<std::string> named;
+    for (const std::string& line : lines) {
+      ASSERT_TRUE(line.rfind(prefix, 0) == 0 && line.size() > prefix.size() + suffix.size() &&
+                  line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0)
+          << line;
+      named.push_back(line.substr(prefix.size(), line.size() - prefix.size() - suffix.size()));
+    }
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(std::adjacent_find(named.begin(), named.end()), named.end()) << o.err;
+    if (c.removed.empty()) {
+      EXPECT_TRUE(std::binary_search(named.begin(), named.end(), "data/image/zimen.bmp"));
+      EXPECT_GE(named.size(), 20u) << o.err;
+    } else {
+      std::vector<std::string> removed = c.removed;
+      std::sort(removed.begin(), removed.end());
+      EXPECT_EQ(named, removed);
+    }
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdio>
 
 #include "platform/null/silent_clock_audio.h"
@@ -12,6 +13,27 @@ namespace {
 
 constexpr int FILE_CHANNEL = 0;
 constexpr int CHANNELS = 64;
+
+// Output devices going and coming, as SDL reports them. SDL may report from its own threads
+// (a device lost is found by the audio thread), so the watch only raises these; the frame
+// acts on them (MixerAudio::follow_device).
+std::atomic<bool> device_removed{false};
+std::atomic<bool> device_added{false};
+bool watching = false;
+
+int SDLCALL watch_devices(void*, SDL_Event* event) {
+  if (event->type == SDL_AUDIODEVICEREMOVED && event->adevice.iscapture == 0) device_removed = true;
+  if (event->type == SDL_AUDIODEVICEADDED && event->adevice.iscapture == 0) device_added = true;
+  return 0;
+}
+
+// The mixer's one format: the same on every device and in the runner.
+bool open_device() {
+  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) return false;
+  Mix_AllocateChannels(CHANNELS);
+  Mix_ReserveChannels(FILE_CHANNEL + 1);
+  return true;
+}
 
 }  // namespace
 
@@ -26,9 +48,10 @@ bool open_mixer(bool dummy_device) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) continue;
     Mix_Init(MIX_INIT_MP3);
     // No format change allowed: SDL converts for the device behind the mixer's back.
-    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) {
-      Mix_AllocateChannels(CHANNELS);
-      Mix_ReserveChannels(FILE_CHANNEL + 1);
+    if (open_device()) {
+      device_removed = device_added = false;
+      SDL_AddEventWatch(watch_devices, nullptr);
+      watching = true;
       return true;
     }
     Mix_Quit();
@@ -38,6 +61,8 @@ bool open_mixer(bool dummy_device) {
 }
 
 void close_mixer() {
+  if (watching) SDL_DelEventWatch(watch_devices, nullptr);
+  watching = false;
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -74,6 +99,29 @@ void MixerAudio::pause_all(bool active) {
   } else {
     Mix_Pause(-1);
     Mix_PauseMusic();
+  }
+}
+
+void MixerAudio::end_sound_frame() {
+  ++clock_;
+  follow_device();
+}
+
+// A device lost goes on silently: SDL keeps running the mixer at its pace with nothing to hear,
+// so loading, playing and the frame clock work as before. When an output device comes back
+// (or another appears) the mixer is opened again on the default device, the music going on
+// from where it was. Sounds already loaded stay, being in the one format on every device.
+void MixerAudio::follow_device() {
+  if (device_removed.exchange(false)) lost_ = true;
+  if (!device_added.exchange(false) || !lost_) return;
+  const double position = music_ != nullptr ? Mix_GetMusicPosition(music_) : -1.0;
+  const int music_volume = Mix_VolumeMusic(-1);
+  Mix_CloseAudio();
+  if (!open_device()) return;  // still lost: tried again when the next device comes
+  lost_ = false;
+  Mix_VolumeMusic(music_volume);
+  if (music_ != nullptr && Mix_PlayMusic(music_, -1) == 0 && position > 0) {
+    Mix_SetMusicPosition(position);
   }
 }
 
@@ -198,6 +246,7 @@ void MixerAudio::release() {
   clock_ = 0;
   file_started_ = -1;
   file_frames_ = 0;
+  lost_ = false;
 }
 
 }  // namespace platform

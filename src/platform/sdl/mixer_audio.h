@@ -48,12 +48,16 @@ class MixerAudio final : public AudioDevice {
   bool play_music(const char* full_path) override;
   void set_music_volume(int volume) override;
   void stop_music() override;
-  void end_sound_frame() override { ++clock_; }
+  // Also follows the output device going and coming back (below).
+  void end_sound_frame() override;
   std::int64_t sound_frame() override { return clock_; }
   void release() override;
 
   // Everything waits while the window is inactive.
   static void pause_all(bool active);
+  // True from the frame after SDL reports the output device removed until the mixer is open
+  // again on a device that came back.
+  bool device_lost() const { return lost_; }
 
  private:
   struct Sound {
@@ -70,6 +74,7 @@ class MixerAudio final : public AudioDevice {
   bool buffer_playing(const Sound& s, int b) const;
   // Playing as the game is told: within its frames of the clock.
   bool playing_at(std::int64_t started, std::int64_t frames) const;
+  void follow_device();
 
   HandleTable<Sound, 8> sounds_;
   Mix_Chunk* file_chunk_ = nullptr;
@@ -78,6 +83,7 @@ class MixerAudio final : public AudioDevice {
   std::int64_t clock_ = 0;
   std::int64_t file_started_ = -1;
   std::int64_t file_frames_ = 0;
+  bool lost_ = false;
 };
 
 MixerAudio& mixer_audio();

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "platform/backend.h"
 #include "player/player.h"
 #include "support/null_platform.h"
 #include "world/save_record.h"
@@ -19,15 +21,20 @@ namespace {
 
 using SaveFile = NullPlatformTest;
 
+// A game on `stage` at (x, y), every `flag_every`-th flag set, item counts 0..item_top - 1.
+void set_up(int stage, float x, float y, std::uint8_t easy, int flag_every, int item_top) {
+  current_stage = stage;
+  current_area = 1;
+  player.x = x;
+  player.y = y;
+  easy_mode = easy;
+  for (int i = 0; i < EVENT_FLAG_COUNT; ++i) event_flags[i] = (i % flag_every == 0) ? 1 : 0;
+  for (int i = 0; i < ITEM_KIND_COUNT; ++i) item_count[i] = static_cast<std::int8_t>(i % item_top);
+}
+
 // A game in the middle of stage 0 (80 x 30 tiles), in easy mode, with a few flags and items.
 void set_up_game() {
-  current_stage = 0;
-  current_area = 1;
-  player.x = 1234.5f;
-  player.y = 778.25f;
-  easy_mode = 1;
-  for (int i = 0; i < EVENT_FLAG_COUNT; ++i) event_flags[i] = (i % 7 == 0) ? 1 : 0;
-  for (int i = 0; i < ITEM_KIND_COUNT; ++i) item_count[i] = static_cast<std::int8_t>(i % 11);
+  set_up(0, 1234.5f, 778.25f, 1, 7, 11);
 }
 
 std::string record_bytes() {
@@ -96,7 +103,7 @@ TEST_F(SaveFile, WhatIsSavedReadsBackByteForByte) {
   EXPECT_EQ(easy_mode, 1);
   EXPECT_EQ(item_count[10], 10);
   // No temporary file is left beside the save.
-  EXPECT_FALSE(std::filesystem::exists(path("save/save.tmp")));
+  EXPECT_FALSE(std::filesystem::exists(path("save/save.dat.tmp")));
 }
 
 TEST_F(SaveFile, AFailedWriteLeavesTheOldSaveWhole) {
@@ -106,14 +113,14 @@ TEST_F(SaveFile, AFailedWriteLeavesTheOldSaveWhole) {
 
   // A save cut off between writing and renaming leaves its temporary file behind: the save
   // the player had is still the one read.
-  write_file("save/save.tmp", std::string(100, '\x7f'));
+  write_file("save/save.dat.tmp", std::string(100, '\x7f'));
   player.x = 99.0f;
   ASSERT_TRUE(load_game());
   EXPECT_EQ(player.x, 1234.5f);
 
   // The temporary file cannot be written (a folder stands in its way): nothing is saved.
-  std::filesystem::remove(path("save/save.tmp"));
-  std::filesystem::create_directory(path("save/save.tmp"));
+  std::filesystem::remove(path("save/save.dat.tmp"));
+  std::filesystem::create_directory(path("save/save.dat.tmp"));
   player.x = 200.0f;
   EXPECT_FALSE(save_game());
   EXPECT_EQ(read_file("save/save.dat"), old_save);
@@ -194,6 +201,174 @@ TEST_F(SaveFile, ARecordThatCannotBeARealGameReadsAsNoSave) {
       EXPECT_EQ(read_file("save/save.dat"), c.bytes);
     }
   }
+}
+
+// A second game, far from the first: stage 3, normal mode, other flags and items.
+void set_up_other_game() {
+  set_up(3, 300.0f, 200.0f, 0, 3, 4);
+}
+
+// The record a save of the game in memory writes.
+std::string saved_bytes() {
+  save_record.area = current_area;
+  save_record.stage = current_stage;
+  save_record.x = player.x;
+  save_record.y = player.y;
+  return record_bytes();
+}
+
+// The record load_game finds, or "" without one.
+std::string loaded_record() {
+  for (auto& count : item_count) count = 0;
+  return load_game() ? record_bytes() : std::string();
+}
+
+// What the write hook does: the step to fault, counted from 1 over every step of the write,
+// and how; every step taken is noted.
+struct Interruption {
+  int at = 0;
+  platform::WriteFault fault = platform::WriteFault::None;
+  int steps = 0;
+  std::vector<platform::WriteStep> taken;
+};
+Interruption interruption;
+
+platform::WriteFault interrupt(platform::WriteStep step) {
+  interruption.taken.push_back(step);
+  return ++interruption.steps == interruption.at ? interruption.fault : platform::WriteFault::None;
+}
+
+struct WriteHookGuard {
+  WriteHookGuard() { platform::set_write_hook(interrupt); }
+  ~WriteHookGuard() { platform::set_write_hook(nullptr); }
+};
+
+// A save cut off at any of its steps, by a crash (Stop) or by a call that fails (Fail), leaves
+// a save the game reads: the one it had, or the new one. A save that claims success has put
+// the new one in place, and the next save after a crash goes through.
+TEST_F(SaveFile, ASaveInterruptedAtAnyStepLeavesTheOldSaveOrTheNewOne) {
+  WriteHookGuard guard;
+  set_up_game();
+  const std::string first = saved_bytes();
+  set_up_other_game();
+  const std::string second = saved_bytes();
+
+  for (const auto fault : {platform::WriteFault::Stop, platform::WriteFault::Fail}) {
+    for (const bool over_a_save : {false, true}) {
+      bool reached = true;
+      for (int k = 1; reached; ++k) {
+        SCOPED_TRACE(testing::Message()
+                     << (fault == platform::WriteFault::Stop ? "stop" : "fail") << " at step " << k
+                     << (over_a_save ? " over a save" : " of a first save"));
+        std::filesystem::remove_all(path("save"));
+        std::filesystem::create_directory(path("save"));
+        interruption = Interruption{};
+        if (over_a_save) {
+          set_up_game();
+          ASSERT_TRUE(save_game());
+          ASSERT_TRUE(save_game());
+        }
+
+        set_up_other_game();
+        interruption = Interruption{k, fault, 0, {}};
+        const bool saved = save_game();
+        reached = interruption.steps >= k;
+        interruption = Interruption{};
+        const std::string found = loaded_record();
+        if (saved) {
+          EXPECT_EQ(found, second);
+        } else {
+          // The save the player had (none before a first save), or the new one.
+          const std::string old = over_a_save ? first : std::string();
+          EXPECT_TRUE(found == old || found == second) << "neither the old save nor the new";
+        }
+        EXPECT_TRUE(reached || saved) << "a save that met no fault did not go through";
+
+        // Whatever the interruption left behind, the next save is the one read.
+        set_up_other_game();
+        player.x = 333.0f;
+        ASSERT_TRUE(save_game());
+        const std::string third = saved_bytes();
+        EXPECT_EQ(loaded_record(), third);
+      }
+    }
+  }
+}
+
+// The new file's bytes are on the disk before the rename puts it in place, and the folder
+// after it: in any other order a power cut could leave the save's name on an empty file.
+TEST_F(SaveFile, TheSaveReachesTheDiskBeforeItsNameDoesAndItsFolderAfter) {
+  using platform::WriteStep;
+  WriteHookGuard guard;
+  set_up_game();
+  ASSERT_TRUE(save_game());
+  interruption = Interruption{};
+  ASSERT_TRUE(save_game());
+  const std::vector<WriteStep> order = {
+      WriteStep::OpenTemporary, WriteStep::Write,  WriteStep::SyncFile,  WriteStep::CloseFile,
+      WriteStep::KeepPrevious,  WriteStep::Rename, WriteStep::SyncFolder};
+  EXPECT_EQ(interruption.taken, order);
+}
+
+// save.dat that cannot be read, or holds no real game, gives way to the backup without a word;
+// a good save.dat is read before any backup.
+TEST_F(SaveFile, TheBackupIsReadWhenTheSaveIsUnreadableOrImpossible) {
+  set_up_game();
+  const std::string good = saved_bytes();
+  set_up_other_game();
+  const std::string other = saved_bytes();
+  std::string impossible = good;
+  put_u32(impossible, 0, 21);
+  struct BackupCase {
+    const char* what;
+    const char* save;    // nullptr: no file; "folder": a folder in its place
+    const char* backup;  // the same
+    std::string want;
+  };
+  const BackupCase cases[] = {
+      {"a good save", "good", "other", good},
+      {"no save", nullptr, "good", good},
+      {"an empty save", "", "good", good},
+      {"a short save", "short", "good", good},
+      {"a save of stage 21", "impossible", "good", good},
+      {"a folder for a save", "folder", "good", good},
+      {"no save and a bad backup", nullptr, "impossible", ""},
+      {"neither", "short", nullptr, ""},
+  };
+  const auto lay = [&](const char* file, const char* what) {
+    std::filesystem::remove_all(path(file));
+    if (what == nullptr) return;
+    const std::string w = what;
+    if (w == "folder") {
+      std::filesystem::create_directory(path(file));
+    } else {
+      write_file(file, w == "good"         ? good
+                       : w == "other"      ? other
+                       : w == "impossible" ? impossible
+                       : w == "short"      ? good.substr(0, 100)
+                                           : std::string());
+    }
+  };
+  for (const BackupCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    lay("save/save.dat", c.save);
+    lay("save/save.dat.bak", c.backup);
+    EXPECT_EQ(loaded_record(), c.want);
+  }
+}
+
+// A save.dat that holds no real game is overwritten by the next save without becoming the
+// backup: the good backup stays for the day the new save is lost too.
+TEST_F(SaveFile, ADamagedSaveNeverPushesOutTheBackup) {
+  set_up_game();
+  ASSERT_TRUE(save_game());
+  ASSERT_TRUE(save_game());
+  const std::string backup = read_file("save/save.dat.bak");
+  write_file("save/save.dat", std::string(484, '\xA5'));
+  set_up_other_game();
+  ASSERT_TRUE(save_game());
+  EXPECT_EQ(read_file("save/save.dat.bak"), backup);
+  EXPECT_EQ(read_file("save/save.dat"), record_bytes());
 }
 
 }  // namespace

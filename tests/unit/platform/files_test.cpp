@@ -59,31 +59,33 @@ TEST_F(Files, PathsAreUnderTheRootWithOrWithoutATrailingSlash) {
   EXPECT_EQ(platform::open_file("", "rb"), nullptr);
 }
 
-TEST_F(Files, ReplaceSwapsInTheNewFile) {
-  write_all(dir / "save/save.dat", "old");
-  write_all(dir / "save/save.tmp", "new");
-  EXPECT_TRUE(platform::replace_file("save/save.tmp", "save/save.dat"));
-  EXPECT_EQ(read_all(dir / "save/save.dat"), "new");
-  EXPECT_EQ(read_all(dir / "save/save.tmp"), "<missing>");
-
-  // Also when there was no old file yet.
-  write_all(dir / "save/first.tmp", "first");
-  EXPECT_TRUE(platform::replace_file("save/first.tmp", "save/first.dat"));
-  EXPECT_EQ(read_all(dir / "save/first.dat"), "first");
-}
-
-TEST_F(Files, FailedReplaceKeepsTheOldFileAndRemovesTheNewOne) {
+TEST_F(Files, AFileThatCannotBeReplacedStaysAndNoTemporaryFileIsLeft) {
   // The target is a folder: rename cannot put a file there.
   mkdir((dir / "save/save.dat").c_str(), 0755);
-  write_all(dir / "save/save.tmp", "new");
-  EXPECT_FALSE(platform::replace_file("save/save.tmp", "save/save.dat"));
-  EXPECT_EQ(read_all(dir / "save/save.tmp"), "<missing>");
+  EXPECT_FALSE(platform::write_whole_file("save/save.dat", "new", 3));
+  EXPECT_EQ(read_all(dir / "save/save.dat.tmp"), "<missing>");
   struct stat st {};
   EXPECT_EQ(stat((dir / "save/save.dat").c_str(), &st), 0);
   EXPECT_TRUE(S_ISDIR(st.st_mode));
+}
 
-  EXPECT_FALSE(platform::replace_file("save/none.tmp", "save/other.dat"));
-  EXPECT_EQ(read_all(dir / "save/other.dat"), "<missing>");
+// The file replaced is kept beside the new one when asked, and only then; a backup that cannot
+// be made does not stop the new file.
+TEST_F(Files, TheReplacedFileIsKeptAsABackupWhenAsked) {
+  using platform::KeepPrevious;
+  EXPECT_TRUE(platform::write_whole_file("save/save.dat", "first", 5, KeepPrevious::Yes));
+  EXPECT_EQ(read_all(dir / "save/save.dat.bak"), "<missing>");
+  EXPECT_TRUE(platform::write_whole_file("save/save.dat", "second", 6, KeepPrevious::Yes));
+  EXPECT_EQ(read_all(dir / "save/save.dat"), "second");
+  EXPECT_EQ(read_all(dir / "save/save.dat.bak"), "first");
+  EXPECT_TRUE(platform::write_whole_file("save/save.dat", "third", 5));
+  EXPECT_EQ(read_all(dir / "save/save.dat.bak"), "first");
+
+  std::filesystem::remove(dir / "save/save.dat.bak");
+  mkdir((dir / "save/save.dat.bak").c_str(), 0755);
+  mkdir((dir / "save/save.dat.bak/in_the_way").c_str(), 0755);
+  EXPECT_TRUE(platform::write_whole_file("save/save.dat", "fourth", 6, KeepPrevious::Yes));
+  EXPECT_EQ(read_all(dir / "save/save.dat"), "fourth");
 }
 
 // A root that cannot be taken (too long for the path buffer, or empty) resolves nothing, rather

@@ -131,6 +131,50 @@ TEST_F(Mixer, OneShotFileAndMusicKeepToTheirOwnChannels) {
   EXPECT_EQ(platform::current_music(), nullptr);
 }
 
+// The output device pulled out while playing: the game goes on silently, loading and playing
+// as before on the frame clock; a device plugged in opens the mixer on it again, the music
+// going on and every sound loaded before or during the outage playing. SDL's own events drive
+// it, pushed here as a device would send them.
+TEST_F(Mixer, ALostDeviceGoesOnSilentlyAndOpensAgainWhenOneComesBack) {
+  const auto device_event = [](Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    event.adevice.which = 2;
+    event.adevice.iscapture = 0;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  };
+  platform::MixerAudio& audio = platform::mixer_audio();
+  const int before = platform::load_sound("long.wav", 3);
+  platform::set_music_volume(128);
+  platform::play_music("long.wav");
+
+  // A device that comes while none is lost changes nothing.
+  device_event(SDL_AUDIODEVICEADDED);
+  platform::end_sound_frame();
+  EXPECT_FALSE(audio.device_lost());
+
+  device_event(SDL_AUDIODEVICEREMOVED);
+  platform::end_sound_frame();
+  EXPECT_TRUE(audio.device_lost());
+  const int during = platform::load_sound("blip.wav", 1);
+  ASSERT_NE(during, platform::INVALID_HANDLE);
+  platform::play_sound(before);
+  EXPECT_TRUE(platform::sound_playing(before));
+  platform::end_sound_frame();
+
+  device_event(SDL_AUDIODEVICEADDED);
+  platform::end_sound_frame();
+  EXPECT_FALSE(audio.device_lost());
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+  EXPECT_STREQ(platform::current_music(), "long.wav");
+  for (const int h : {before, during}) {
+    platform::play_sound(h);
+    EXPECT_TRUE(platform::sound_playing(h)) << h;
+  }
+  EXPECT_GE(channels_playing(), 2);
+}
+
 // The runner's set-up: the mixer decodes the file once for its length, the clock does the rest.
 TEST(SilentClockLengths, DecodedFromTheFileItself) {
   ScratchDir dir;

@@ -185,7 +185,7 @@ TEST_F(TileTriggers, ASavePointSavesHealsAndSaysWhetherItSaved) {
 
   // The save cannot be written (a folder stands where its temporary file goes): he is healed
   // all the same, told so, and the save he had is untouched.
-  std::filesystem::create_directory(path("save/save.tmp"));
+  std::filesystem::create_directory(path("save/save.dat.tmp"));
   talk_window.open = false;
   reset_tasks();
   player.hp = 20;

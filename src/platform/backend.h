@@ -225,6 +225,8 @@ class VideoDevice {
   virtual bool save_screenshot(const char* png_path) = 0;
   virtual bool read_screen(std::uint32_t* rgb) = 0;
   virtual bool save_png(const char* png_path, const std::uint32_t* rgb, int w, int h) = 0;
+  // Picture handles loaded and not deleted (each cell of a divided picture is one).
+  virtual int live_pictures() = 0;
   // Frees everything the device holds; it may be installed again afterwards.
   virtual void release() = 0;
 };
@@ -248,6 +250,8 @@ class AudioDevice {
   virtual void stop_music() = 0;
   virtual void end_sound_frame() = 0;
   virtual std::int64_t sound_frame() = 0;
+  // Sound handles loaded and not deleted.
+  virtual int live_sounds() = 0;
   virtual void release() = 0;
 };
 
@@ -283,6 +287,11 @@ bool set_root_to_program_folder();
 // for a build folder or a portable copy, in the installed data folder and the user's data
 // folder for an installed game. False when the program's folder cannot be found or taken.
 bool set_game_folders();
+
+// Picture and sound handles loaded and not yet deleted, in whichever devices serve the game:
+// a long run that keeps loading without releasing shows here.
+int live_picture_count();
+int live_sound_count();
 
 // The seed last given to seed_random: the one a window's start-up took from the clock.
 std::uint32_t random_seed();

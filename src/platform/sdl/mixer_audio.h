@@ -50,6 +50,7 @@ class MixerAudio final : public AudioDevice {
   void stop_music() override;
   void end_sound_frame() override { ++clock_; }
   std::int64_t sound_frame() override { return clock_; }
+  int live_sounds() override { return sounds_.size(); }
   void release() override;
 
   // Everything waits while the window is inactive.

@@ -225,7 +225,7 @@ class Driver {
  private:
   void plan_ahead() {
     const TaskCallback screen = top();
-    if (screen == title_task && task_count() == 1) {
+    if (screen == title_task) {
       if (menu_wait_++ < 30) {  // as a player reads the title
         plan_.add({});
         return;

@@ -132,9 +132,25 @@ bool SimSession::quit() const {
   return quit_requested();
 }
 
+bool SimSession::can_step() const {
+  return frame_ < frames_ && !quit_requested() && problem_.empty();
+}
+
 bool SimSession::step() {
-  if (frame_ >= frames_ || quit_requested() || !problem_.empty()) return false;
+  if (!can_step()) return false;
   apply_input(options_->script, frame_);
+  run_step();
+  return true;
+}
+
+bool SimSession::step_with_keys(const std::uint8_t keys[256]) {
+  if (!can_step()) return false;
+  platform::set_scripted_keyboard(keys);
+  run_step();
+  return true;
+}
+
+void SimSession::run_step() {
   const auto t0 = std::chrono::steady_clock::now();
   platform::begin_frame_record();
   run_frame();
@@ -151,7 +167,6 @@ bool SimSession::step() {
     write_state_json(trace_, frame_, quit_requested());
     std::fputc('\n', trace_);
   }
-  return true;
 }
 
 void SimSession::close() {

@@ -55,6 +55,9 @@ class SimSession {
   bool open(const SimOptions& options, std::string* error);
   // Runs the next frame with the script's inputs; false once the run is over.
   bool step();
+  // Runs the next frame with this keyboard held (bytes by DirectInput scan code, 1 = down)
+  // in place of the script's: for drivers that choose each frame's keys from what they see.
+  bool step_with_keys(const std::uint8_t keys[256]);
   // Finishes the run: trace file closed, platform shut down.
   void close();
   int frame() const { return frame_; }
@@ -64,6 +67,9 @@ class SimSession {
   const std::string& problem() const { return problem_; }
 
  private:
+  bool can_step() const;
+  void run_step();
+
   const SimOptions* options_ = nullptr;
   std::FILE* trace_ = nullptr;
   int frame_ = 0;

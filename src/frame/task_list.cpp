@@ -13,10 +13,13 @@ Task slots[TASK_SLOTS];
 Task* head = nullptr;
 Task* tail = nullptr;
 Task* free_head = nullptr;
+// Counts the list's resets, so that a walk can tell that the list it was walking is gone.
+unsigned resets = 0;
 
 }  // namespace
 
 void reset_tasks() {
+  ++resets;
   head = nullptr;
   tail = nullptr;
   for (int i = 0; i < TASK_SLOTS; ++i) {
@@ -67,8 +70,11 @@ void remove_task(TaskCallback callback) {
 void walk_tasks() {
   // The successor is read before the call, so a task may remove itself or push over itself;
   // a walk that reaches a freed slot stops there for this frame.
+  // A task that empties the list ends the walk after itself, even when a task it pushed landed
+  // in the slot the walk would visit next: that task is first called in the next frame.
+  const unsigned walk_resets = resets;
   Task* current = head;
-  while (current != nullptr && current != free_head && current->active) {
+  while (current != nullptr && current != free_head && current->active && walk_resets == resets) {
     Task* next = current->next;
     current->callback(next == nullptr ? Top : Covered);
     current = next;

@@ -232,6 +232,8 @@ class VideoDevice {
   virtual bool save_screenshot(const char* png_path) = 0;
   virtual bool read_screen(std::uint32_t* rgb) = 0;
   virtual bool save_png(const char* png_path, const std::uint32_t* rgb, int w, int h) = 0;
+  // Picture handles loaded and not deleted (each cell of a divided picture is one).
+  virtual int live_pictures() = 0;
   // Frees everything the device holds; it may be installed again afterwards.
   virtual void release() = 0;
 };
@@ -255,6 +257,8 @@ class AudioDevice {
   virtual void stop_music() = 0;
   virtual void end_sound_frame() = 0;
   virtual std::int64_t sound_frame() = 0;
+  // Sound handles loaded and not deleted.
+  virtual int live_sounds() = 0;
   virtual void release() = 0;
 };
 
@@ -313,6 +317,11 @@ bool set_game_folders();
 // A picture, sound or track that cannot be loaded is named once on standard error, after this
 // name ("morvik" unless set), and the game goes on without it.
 void set_program_name(const char* name);
+
+// Picture and sound handles loaded and not yet deleted, in whichever devices serve the game:
+// a long run that keeps loading without releasing shows here.
+int live_picture_count();
+int live_sound_count();
 
 // The seed last given to seed_random: the one a window's start-up took from the clock.
 std::uint32_t random_seed();

@@ -122,6 +122,14 @@ const DrawState& draw_state() {
   return state;
 }
 
+int live_picture_count() {
+  return video().live_pictures();
+}
+
+int live_sound_count() {
+  return audio().live_sounds();
+}
+
 bool save_screenshot(const char* png_path) {
   return png_path && video().save_screenshot(png_path);
 }

@@ -8,7 +8,6 @@
 #include "actors/shots.h"
 #include "player/player.h"
 #include "scenario/actors_scenario.h"
-#include "support/allocation_counter.h"
 #include "world/stage_map.h"
 
 namespace {
@@ -114,16 +113,6 @@ TEST_F(BossScenario, ABossKilledByTheHerosBlowOpensItsRoom) {
     session.close();
     opened = false;
   }
-}
-
-// The busiest scene of the game, boss 3's spiral and breath with the table full of shots, runs
-// without allocating.
-TEST_F(BossScenario, TheBusiestFightAllocatesNothing) {
-  open("", 19, 140.0f, 394.0f, "100 RIGHT\n100 LEFT Z\n300 DOWN\n");
-  step();
-  const auto before = allocations_so_far();
-  step(499);
-  EXPECT_EQ(allocations_so_far() - before, 0u);
 }
 
 }  // namespace

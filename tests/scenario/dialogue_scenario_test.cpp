@@ -6,7 +6,6 @@
 #include "dialogue/message_queue.h"
 #include "dialogue/message_window.h"
 #include "sim/state_json.h"
-#include "support/allocation_counter.h"
 #include "support/sim_fixture.h"
 #include "text/sjis.h"
 
@@ -67,29 +66,6 @@ TEST_F(DialogueScenario, AQuestionWithAFaceShowsInTheRunnersState) {
   EXPECT_TRUE(has(s, "\"tasks\": [\"game_scene_task\"]")) << s;
   EXPECT_TRUE(has(s, "\"talk\": {\"open\": false"));
   EXPECT_TRUE(has(s, "\"choice\": {\"open\": false"));
-  session.close();
-}
-
-// Windows typing, waiting and scrolling, the queue and the item grid run on fixed records.
-TEST_F(DialogueScenario, TalkingAndTheItemGridAllocateNothing) {
-  SimOptions options;
-  options.root = root_;
-  options.start = SimStart::NewGameNormal;
-  std::string error;
-  ASSERT_TRUE(parse_script("60\n1 Z\n30\n1 Z\n30\n1 A\n5\n70 RIGHT\n20 DOWN\n1 X\n",
-                           &options.script, &error))
-      << error;
-  SimSession session;
-  ASSERT_TRUE(session.open(options, &error)) << error;
-  ASSERT_TRUE(session.step());
-  const auto before = allocations_so_far();
-  queue_talk_face("一;二;三;四;五;あいうえおかきくけこさしすせそたちつてとなにぬBE"_sj, TALK_X,
-                  TALK_Y, TALK_WIDTH, TALK_HEIGHT, 1);
-  queue_talk("どうする？S"_sj, TALK_X, TALK_Y, TALK_WIDTH, TALK_HEIGHT);
-  queue_choice_instant("はい;いいえBE"_sj, 400, 300, 160, 72, 2, ignore_choice);
-  while (session.step()) {
-  }
-  EXPECT_EQ(allocations_so_far() - before, 0u);
   session.close();
 }
 

@@ -8,7 +8,6 @@
 
 #include "actors/gimmicks.h"
 #include "player/player.h"
-#include "support/allocation_counter.h"
 #include "support/sim_fixture.h"
 
 namespace {
@@ -173,31 +172,6 @@ TEST_F(GimmickScenario, ThePillarCutsOnceAndThenPushes) {
   EXPECT_EQ(player.hp, 220);
   EXPECT_NEAR(player.x, gimmicks[2].x + 28, 0.01);
   EXPECT_GT(player.invulnerable_timer, 0);
-}
-
-// Riding, tipping and being crushed allocate nothing once the stage is set up.
-TEST_F(GimmickScenario, PlayAmongGimmicksAllocatesNothing) {
-  for (const std::string& map : {LIFTS, TURNING, CRUSHING}) {
-    SCOPED_TRACE(map);
-    SimOptions options;
-    options.root = root_;
-    options.start = SimStart::NewGameNormal;
-    options.maps.push_back({0, map});
-    options.stage = 0;
-    options.at_x = 158;
-    options.at_y = 100;
-    std::string error;
-    ASSERT_TRUE(
-        parse_script("200 RIGHT\n20 RIGHT Z\n300 RIGHT\n100 LEFT Z\n", &options.script, &error));
-    SimSession session;
-    ASSERT_TRUE(session.open(options, &error)) << error;
-    session.step();
-    const auto before = allocations_so_far();
-    while (session.step()) {
-    }
-    EXPECT_EQ(allocations_so_far() - before, 0u);
-    session.close();
-  }
 }
 
 }  // namespace

@@ -55,6 +55,13 @@ class HandleTable {
     next_ = 0;
   }
 
+  // Handles in use: loaded and not yet deleted.
+  int size() const {
+    int n = 0;
+    for (bool used : used_) n += used ? 1 : 0;
+    return n;
+  }
+
   template <typename F>
   void for_each(F&& f) {
     for (int slot = 0; slot < CAPACITY; ++slot) {

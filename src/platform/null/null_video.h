@@ -32,6 +32,7 @@ class NullVideo final : public VideoDevice {
   bool save_screenshot(const char*) override { return false; }
   bool read_screen(std::uint32_t*) override { return false; }
   bool save_png(const char*, const std::uint32_t*, int, int) override { return false; }
+  int live_pictures() override { return pictures_.size(); }
   void release() override;
 
  private:

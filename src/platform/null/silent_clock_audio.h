@@ -30,6 +30,7 @@ class SilentClockAudio final : public AudioDevice {
   void stop_music() override {}
   void end_sound_frame() override { ++clock_; }
   std::int64_t sound_frame() override { return clock_; }
+  int live_sounds() override { return sounds_.size(); }
   void release() override;
 
   void set_probe(SoundLengthProbe probe) { probe_ = probe; }

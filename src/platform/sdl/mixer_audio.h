@@ -51,6 +51,7 @@ class MixerAudio final : public AudioDevice {
   // Also follows the output device going and coming back (below).
   void end_sound_frame() override;
   std::int64_t sound_frame() override { return clock_; }
+  int live_sounds() override { return sounds_.size(); }
   void release() override;
 
   // Everything waits while the window is inactive.

@@ -48,6 +48,7 @@ class SdlVideo final : public VideoDevice {
   bool save_screenshot(const char* png_path) override;
   bool read_screen(std::uint32_t* rgb) override;
   bool save_png(const char* png_path, const std::uint32_t* rgb, int w, int h) override;
+  int live_pictures() override { return pictures_.size(); }
   void release() override;
 
  private:

@@ -13,6 +13,7 @@ TaskCallback on_top_push = nullptr;
 TaskCallback on_covered_push = nullptr;
 TaskCallback remove_on_start = nullptr;
 bool reset_on_top = false;
+bool reset_on_covered = false;
 
 void task(char name, int phase, TaskCallback self) {
   log += name;
@@ -34,10 +35,16 @@ void task(char name, int phase, TaskCallback self) {
       on_top_push = nullptr;
       push_task(next);
     }
-  } else if (on_covered_push != nullptr) {
-    TaskCallback next = on_covered_push;
-    on_covered_push = nullptr;
-    push_task(next);
+  } else {
+    if (reset_on_covered) {
+      reset_on_covered = false;
+      reset_tasks();
+    }
+    if (on_covered_push != nullptr) {
+      TaskCallback next = on_covered_push;
+      on_covered_push = nullptr;
+      push_task(next);
+    }
   }
 }
 
@@ -59,6 +66,7 @@ class TaskList : public ::testing::Test {
     on_start_push = on_top_push = on_covered_push = nullptr;
     remove_on_start = nullptr;
     reset_on_top = false;
+    reset_on_covered = false;
   }
 };
 
@@ -137,6 +145,25 @@ TEST_F(TaskList, ResetFromInsideTheWalkEndsItThere) {
   log.clear();
   walk_tasks();
   EXPECT_EQ(log, "a0b2c1");
+  log.clear();
+  walk_tasks();
+  EXPECT_EQ(log, "c2");
+}
+
+// The scene's return to the title from under a window: the covered scene empties the list and
+// pushes the title. When the window sat in the slot the walk was to visit next, the title now
+// sits there; it still waits for the next frame, or it would act on the keys of this one (the
+// T that brought it, with an arrow and Z held, picking 終了).
+TEST_F(TaskList, AResetFromACoveredTaskEndsTheWalkWhereverThePushLands) {
+  push_task(c);
+  push_task(a);
+  remove_task(c);
+  push_task(b);  // into the slot c left: the walk's next after a
+  reset_on_covered = true;
+  on_covered_push = c;
+  log.clear();
+  walk_tasks();
+  EXPECT_EQ(log, "a0c1");
   log.clear();
   walk_tasks();
   EXPECT_EQ(log, "c2");

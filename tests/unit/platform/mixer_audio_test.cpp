@@ -59,8 +59,10 @@ TEST_F(Mixer, SoundOverlapsItselfUpToItsBuffers) {
     for (int i = 0; i < c.plays; ++i) platform::play_sound(h);
     EXPECT_TRUE(platform::sound_playing(h));
     EXPECT_EQ(channels_playing(), c.heard) << c.buffers << " buffers, " << c.plays << " plays";
+    EXPECT_EQ(platform::live_sound_count(), 1);
     platform::delete_sound(h);
     EXPECT_EQ(channels_playing(), 0) << "deleting a sound stops it";
+    EXPECT_EQ(platform::live_sound_count(), 0);
   }
 }
 

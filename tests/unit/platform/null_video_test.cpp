@@ -53,6 +53,33 @@ TEST_F(NullVideo, InvalidAndStaleHandlesDrawAndPlayNothing) {
   EXPECT_EQ(platform::draw_record().pictures.total, 2);
 }
 
+// The live counts are what a long run watches for handles that pile up: loads add, deletes take
+// away, and what never loaded or is already gone changes nothing.
+TEST_F(NullVideo, LiveCountsFollowLoadsAndDeletes) {
+  platform_test::write_wav(dir / "beep.wav", 100);
+  const int picture = platform::load_picture("pic.bmp");
+  int cells[4];
+  ASSERT_TRUE(platform::load_divided_picture("pic.bmp", 4, 2, 2, 1, 1, cells));
+  platform::load_picture("missing.bmp");
+  const int sound = platform::load_sound("beep.wav", 3);
+  platform::load_sound("missing.wav", 3);
+  EXPECT_EQ(platform::live_picture_count(), 5);
+  EXPECT_EQ(platform::live_sound_count(), 1);
+
+  platform::delete_picture(picture);
+  platform::delete_picture(picture);
+  platform::delete_picture(cells[0]);
+  platform::delete_sound(sound);
+  platform::delete_sound(sound);
+  EXPECT_EQ(platform::live_picture_count(), 3);
+  EXPECT_EQ(platform::live_sound_count(), 0);
+
+  platform::load_sound("beep.wav", 3);
+  platform::use_null_backends();
+  EXPECT_EQ(platform::live_picture_count(), 0);
+  EXPECT_EQ(platform::live_sound_count(), 0);
+}
+
 TEST_F(NullVideo, MissingPictureOrBadGridGivesInvalidHandles) {
   EXPECT_EQ(platform::load_picture("missing.bmp"), platform::INVALID_HANDLE);
   EXPECT_EQ(platform::load_picture(nullptr), platform::INVALID_HANDLE);

@@ -235,6 +235,7 @@ TEST_F(OffscreenDrawing, MissingOrBrokenPictureFilesGiveInvalidHandles) {
   ASSERT_TRUE(platform::load_divided_picture("sprite.bmp", 2, 2, 1, 4, 4, cells));
   platform::delete_picture(cells[0]);
   platform::delete_picture(cells[0]);
+  EXPECT_EQ(platform::live_picture_count(), 1);
   platform::clear_screen();
   platform::draw_picture(0, 0, cells[0], false);
   platform::draw_picture(10, 0, cells[1], false);

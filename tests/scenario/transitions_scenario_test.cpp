@@ -1,21 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "frame/task_list.h"
-#include "frontend/title.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "scene/closing_scenes.h"
 #include "scene/game_scene.h"
 #include "scene/stage_transitions.h"
+#include "support/replay_files.h"
 #include "support/sim_fixture.h"
 #include "support/sim_steps.h"
 #include "world/camera.h"
@@ -219,67 +215,6 @@ TEST_F(Transitions, TheIrisClosesOnTheDoorAndOpensOnTheHero) {
   EXPECT_EQ(at(s, hero_x, hero_y - 122), 0u);
 }
 
-// A replay file says how to run it and what it must reach in its first comment lines:
-// "# args: OPTIONS" and "# reaches: stage N" (or "clear", "title"). A file without them is no
-// replay.
-struct ReplayHeader {
-  bool found = false;
-  SimOptions options;
-  std::string reaches;
-  std::string error;
-};
-
-ReplayHeader read_replay_header(const std::string& text) {
-  ReplayHeader h;
-  std::istringstream lines(text);
-  bool have_args = false;
-  for (std::string line; std::getline(lines, line) && line.rfind("#", 0) == 0;) {
-    if (line.rfind("# args:", 0) == 0) {
-      have_args = true;
-      std::istringstream words(line.substr(7));
-      for (std::string w; words >> w;) {
-        std::string value;
-        if (w == "--continue") {
-          h.options.start = SimStart::Continue;
-        } else if (w == "--new-game" && words >> value) {
-          h.options.start = value == "easy" ? SimStart::NewGameEasy : SimStart::NewGameNormal;
-        } else if (w == "--stage" && words >> value) {
-          h.options.stage = std::atoi(value.c_str());
-        } else if (w == "--at" && words >> value) {
-          h.options.at_x = std::strtof(value.c_str(), nullptr);
-          h.options.at_y = std::strtof(value.substr(value.find(',') + 1).c_str(), nullptr);
-        } else if (w == "--language" && words >> value) {
-          Language language = Language::Ja;
-          if (parse_language_code(value.c_str(), language))
-            h.options.language = language;
-          else
-            h.error = "not a language: " + value;
-        } else if (w == "--seed" && words >> value) {
-          h.options.seed = static_cast<std::uint32_t>(std::atol(value.c_str()));
-        } else if (w == "--map" && words >> value) {
-          h.options.maps.push_back({std::atoi(value.c_str()),
-                                    MORVIK_SOURCE_DIR "/" + value.substr(value.find(':') + 1)});
-        } else {
-          h.error = "an option the replays do not take: " + w;
-        }
-      }
-    } else if (line.rfind("# reaches:", 0) == 0) {
-      std::istringstream words(line.substr(10));
-      std::string what, n;
-      words >> what >> n;
-      h.reaches = what == "stage" ? what + " " + n : what;
-    }
-  }
-  h.found = have_args && !h.reaches.empty();
-  return h;
-}
-
-bool reached(const std::string& what) {
-  if (what == "title") return only_task(title_task);
-  if (what == "clear") return top_task() == game_clear_task;
-  return what == "stage " + std::to_string(current_stage) && only_the_scene();
-}
-
 // Every replay under tests/replays/ that says what it reaches gets there, the hero alive, with
 // its own seed and with another: the enemies' aim and the turrets' fans vary with the seed, and a
 // way that works with one seed only is luck, not a way. The file's name says which stage and
@@ -289,10 +224,9 @@ TEST_F(Transitions, EachReplayReachesWhatItSays) {
   int replays = 0;
   for (const auto& entry :
        std::filesystem::directory_iterator(MORVIK_SOURCE_DIR "/tests/replays")) {
-    std::ifstream in(entry.path());
-    std::ostringstream text;
-    text << in.rdbuf();
-    ReplayHeader header = read_replay_header(text.str());
+    if (!entry.is_regular_file()) continue;  // whole_game/ is played by its own test
+    const std::string text = read_text_file(entry.path().string());
+    ReplayHeader header = read_replay_header(text);
     if (!header.found) continue;
     ++replays;
     ASSERT_EQ(header.error, "") << entry.path().filename().string();
@@ -302,8 +236,8 @@ TEST_F(Transitions, EachReplayReachesWhatItSays) {
       SCOPED_TRACE(entry.path().filename().string() + " with seed " + std::to_string(seed));
       SimOptions options = header.options;
       options.seed = seed;
-      Steps run(options, text.str(), root_);
-      EXPECT_TRUE(run.until([&] { return reached(what); }, 100000))
+      Steps run(options, text, root_);
+      EXPECT_TRUE(run.until([&] { return replay_reached(what); }, 100000))
           << "stopped on stage " << current_stage << " at " << player.x << ", " << player.y;
       EXPECT_GT(player.hp, 0);
     }
@@ -326,11 +260,10 @@ struct Way {
 void expect_replays_from_entry_points(const std::vector<Way>& ways) {
   for (const Way& way : ways) {
     SCOPED_TRACE(way.file);
-    std::ifstream in(std::string(MORVIK_SOURCE_DIR "/tests/replays/") + way.file);
-    ASSERT_TRUE(in) << "no replay";
-    std::ostringstream text;
-    text << in.rdbuf();
-    const ReplayHeader header = read_replay_header(text.str());
+    const std::string text =
+        read_text_file(std::string(MORVIK_SOURCE_DIR "/tests/replays/") + way.file);
+    ASSERT_FALSE(text.empty()) << "no replay";
+    const ReplayHeader header = read_replay_header(text);
     ASSERT_TRUE(header.found);
     EXPECT_EQ(header.error, "");
     EXPECT_EQ(header.options.start, SimStart::NewGameNormal);

@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Chains replays into one whole-game run, played by the runner from a root without save files.
+
+    python3 tools/chain_replays.py --prefix title.txt --out run.txt PIECE.txt PIECE.txt ...
+
+The prefix is the script's start (for instance the title and the difficulty box); each piece is
+a replay with its `# reaches:` line (a stage replay from tests/replays/, or a variant of one).
+Pieces are added in order: each is played after the run so far, and cut at the frame where the
+chained run first reaches what the piece says, with the hero alive. A piece that fails as it is
+(the hero arrives still moving from the edge he crossed, where the piece's own replay starts him
+at rest, or the enemies and shots are in another state) is tried again after a few braking
+frames (Left, then nothing), the shortest first. The run found is written with one comment line
+before each piece, then, with `--milestones`, the milestone lines of every arrival (stage
+reached, boss beaten, game clear, back on the title) are printed for the run's header.
+
+Like find_way.py, this judges by the runner alone; use a copy of it when the build may relink
+it meanwhile.
+"""
+
+import argparse
+import concurrent.futures
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+BRAKES = sorted(((a, b) for a in range(0, 9) for b in range(0, 31, 3)),
+                key=lambda c: (c[0] + c[1], c[0]))
+BOSS_ROOMS = {5: 1, 12: 2, 19: 3}
+
+
+def script_lines(path):
+    """The input lines of a script, comments and blank lines left out."""
+    lines = []
+    for line in open(path, encoding="utf-8"):
+        step = line.split("#", 1)[0].strip()
+        if step:
+            lines.append(step)
+    return lines
+
+
+def reaches(path):
+    for line in open(path, encoding="utf-8"):
+        if line.startswith("# reaches:"):
+            return line[len("# reaches:"):].strip()
+    sys.exit(f"{path}: no '# reaches:' line")
+
+
+def frames(lines):
+    return sum(int(line.split()[0]) for line in lines if not line.startswith("#"))
+
+
+def cut(lines, count):
+    """The first `count` frames of the lines."""
+    out = []
+    for line in lines:
+        if count <= 0:
+            break
+        words = line.split()
+        take = min(int(words[0]), count)
+        out.append(" ".join([str(take)] + words[1:]))
+        count -= take
+    return out
+
+
+def reached(state, what):
+    tasks = state["tasks"]
+    if what == "clear":
+        return bool(tasks) and tasks[-1] == "game_clear_task"
+    if what == "title":
+        return tasks == ["title_task"]
+    return what == f"stage {state['stage']}" and tasks == ["game_scene_task"]
+
+
+class Runner:
+    def __init__(self, sim, data, seed):
+        self.sim, self.data, self.seed = sim, data, seed
+
+    def play(self, lines, trace=False):
+        """The final state, or every frame's state with `trace`, of the lines plus 300 frames."""
+        root = tempfile.mkdtemp(prefix="chain_")
+        try:
+            os.makedirs(os.path.join(root, "save"))
+            os.symlink(self.data, os.path.join(root, "data"))
+            script = os.path.join(root, "script.txt")
+            with open(script, "w", encoding="utf-8") as f:
+                f.write("\n".join(l for l in lines if not l.startswith("#")) + "\n300\n")
+            args = [self.sim, "--root", root, "--input", script, "--seed", str(self.seed)]
+            if trace:
+                out = os.path.join(root, "trace.jsonl")
+                subprocess.run(args + ["--trace", out], check=True, stdout=subprocess.DEVNULL)
+                return [json.loads(l) for l in open(out, encoding="utf-8")]
+            done = subprocess.run(args + ["--state"], check=True, capture_output=True, text=True)
+            return json.loads(done.stdout)
+        finally:
+            shutil.rmtree(root)
+
+
+def add_piece(runner, lines, path, jobs):
+    what = reaches(path)
+    piece = script_lines(path)
+    start = frames(lines)
+
+    def brake(a, b):
+        return ([f"{a} LEFT"] if a else []) + ([f"{b}"] if b else [])
+
+    def works(c):
+        state = runner.play(lines + brake(*c) + piece)
+        return reached(state, what) and state["player"]["hp"] > 0
+
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        for i in range(0, len(BRAKES), jobs * 4):
+            batch = BRAKES[i:i + jobs * 4]
+            found = [c for c, ok in zip(batch, pool.map(works, batch)) if ok]
+            if found:
+                break
+        else:
+            return None
+    extra = brake(*found[0])
+    trace = runner.play(lines + extra + piece, trace=True)
+    arrival = next(s for s in trace[start:] if reached(s, what) and s["player"]["hp"] > 0)
+    note = f"# {os.path.basename(path)}"
+    if extra:
+        note += ", after " + ", ".join(extra)
+    print(f"{os.path.basename(path)}: {what} at frame {arrival['frame']}, "
+          f"hit points {arrival['player']['hp']}", flush=True)
+    return lines + [note] + cut(extra + piece, arrival["frame"] - start)
+
+
+def milestones(trace):
+    """One line per arrival in the run's trace."""
+    out = []
+    scene = next(s["frame"] for s in trace if s["tasks"] == ["game_scene_task"])
+    first = trace[scene - 1]
+    out.append((scene, "a game begun", ["only game_scene_task", f"stage {first['stage']}",
+                                        f"easy_mode = {first['easy_mode']}",
+                                        f"hp = {first['player']['hp']}"]))
+    seen = {first["stage"]}
+    for s in trace[scene:]:
+        stage = s["stage"]
+        if stage in seen or s["tasks"] != ["game_scene_task"]:
+            continue
+        seen.add(stage)
+        if stage - 1 in BOSS_ROOMS:
+            last = max(t["frame"] for t in trace if t["stage"] == stage - 1)
+            out.append((last, f"boss {BOSS_ROOMS[stage - 1]} beaten, leaving its room",
+                        [f"stage {stage - 1}", "boss_defeated = 1", "hp > 0"]))
+        out.append((s["frame"], f"stage {stage} reached",
+                     [f"stage {stage}", "only game_scene_task", "hp > 0"]))
+    clear = next((s for s in trace if s["tasks"] and s["tasks"][-1] == "game_clear_task"), None)
+    if clear:
+        flags = [f"flag[{k}] = 1" for k, v in enumerate(clear["event_flags"]) if v]
+        out.append((clear["frame"], "the game cleared",
+                    ["top game_clear_task", f"stage {clear['stage']}", "hp > 0"] + flags))
+        title = next((s for s in trace[clear["frame"]:] if s["tasks"] == ["title_task"]), None)
+        if title:
+            out.append((title["frame"], "back on the title", ["only title_task"]))
+    return [f"# milestone {f} {name}: {', '.join(checks)}" for f, name, checks in sorted(out)]
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--sim", default="build/morvik-sim")
+    ap.add_argument("--data", help="the data/ folder (default: beside the runner)")
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--prefix", required=True)
+    ap.add_argument("--out", required=True)
+    ap.add_argument("--jobs", type=int, default=2)
+    ap.add_argument("--milestones", action="store_true")
+    ap.add_argument("pieces", nargs="+")
+    args = ap.parse_args()
+    sim = os.path.abspath(args.sim)
+    data = os.path.abspath(args.data or os.path.join(os.path.dirname(sim), "data"))
+    runner = Runner(sim, data, args.seed)
+    lines = script_lines(args.prefix)
+    for path in args.pieces:
+        chained = add_piece(runner, lines, path, args.jobs)
+        if chained is None:
+            with open(args.out + ".partial", "w", encoding="utf-8") as f:
+                f.write("\n".join(lines) + "\n")
+            sys.exit(f"{path}: not reached from frame {frames(lines) + 1}, even with brakes; "
+                     f"the run so far is in {args.out}.partial")
+        lines = chained
+    with open(args.out, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+    if args.milestones:
+        print("\n".join(milestones(runner.play(lines, trace=True))))
+
+
+if __name__ == "__main__":
+    main()

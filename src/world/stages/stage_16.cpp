@@ -10,10 +10,9 @@
 //   pace its floor under the blades, a warning of what the pillars do);
 // - the barracks: from the ledge down onto a long floor walked to the left past two
 //   patrollers, one of them under the ledge, to a hole in the far corner; the ledge hangs four
-//   tiles over the floor, but the climb from it up through the hole onto the hall's floor is
-//   five, a full double jump at the hero's limit (still to be broken by a step); steps on the
-//   right wall in the hall and at the foot of the long ramp keep the other climbs back within
-//   four tiles;
+//   tiles over the floor, and a step on the right wall under the hole breaks the five tiles
+//   from the ledge up to the hall's floor; steps in the hall and at the foot of the long ramp
+//   keep the other climbs back within four tiles too;
 // - the first crowd: a ramp and a gentle slope down to a floor of three stalkers, met head on;
 //   past them a hole, and across it the chest of ﾀ5 on a step held by two more stalkers (the
 //   detour: a jump over the hole and back);
@@ -52,7 +51,7 @@ constexpr const char* ROWS[] = {
     "．．．．．．．．．．．．．．．．．．．．．．．．．．．　　．"_sj,  // 17
     "．　　　　　　　　　　　　　　　　　　　　　　　　　　　　．"_sj,  // 18
     "．　　　　　　　　　　　　　　　　　　　　　　　　　　　　．"_sj,  // 19
-    "．　　　　　　　　　　　　　　　　　　　　　　　　　　　　．"_sj,  // 20
+    "．　　　　　　　　　　　　　　　　　　　　　　　　　　　．．"_sj,  // 20
     "．　　　　　　　　　　　　　　　　　　　　　　　　　　　　．"_sj,  // 21
     "．　　　　　　　　　　　　　　　　　　　　　　　．．．．．．"_sj,  // 22
     "．　　　　　　　　　　　　　　　　　　　　　　　　　　　　．"_sj,  // 23

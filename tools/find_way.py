@@ -177,7 +177,8 @@ def main():
     ap.add_argument("--chunks", default=DEFAULT_CHUNKS)
     ap.add_argument("--hp-weight", type=float, default=2.0,
                     help="pixels of progress one hit point is worth")
-    ap.add_argument("--max-frames", type=int, default=6000)
+    ap.add_argument("--max-frames", type=int, default=6000,
+                    help="longest script; with --mode title, the frames after the prefix")
     ap.add_argument("--jobs", type=int, default=2)
     ap.add_argument("--prefix")
     ap.add_argument("--out")
@@ -251,7 +252,9 @@ def main():
                 f.write(script_text(lines))
         if score >= 1e9:
             break
-        if frames > args.max_frames:
+        # A title-mode prefix is a whole run of thousands of frames: only the way counts.
+        limit = args.max_frames + (sum(n for n, _ in prefix) if args.mode == "title" else 0)
+        if frames > limit:
             sys.exit("no way found within the frame limit")
         seen = set()
         beam = []

@@ -19,8 +19,11 @@ stage gets the frames the change needs, so that the replay ends with the new sta
 40 pixels): progress alone leads the search into dead ends that lie toward the goal, such as a
 chest's cave beside a lift. `--map N:FILE` searches a draft. `--prefix FILE` goes on from a
 script already found (the `.partial` file that a search writes after every step, or the first
-part of a way). `--seeds 1,97` scores each candidate by its worst seed, as the suite plays every
-replay with its own seed and that seed + 96; the script found is played with those at the end.
+part of a way). `--mode title` plays the prefix from the title instead of a new game: the prefix
+is then a whole run so far, such as a chained run with its chests and trades, and the way is
+searched from where that run stands, enemies and lifts as they are there. `--seeds 1,97` scores
+each candidate by its worst seed, as the suite plays every replay with its own seed and that
+seed + 96; the script found is played with those at the end.
 
 The first area's replays came from, for example:
 
@@ -89,7 +92,9 @@ def script_text(lines):
 class Runner:
     def __init__(self, args):
         self.sim = args.sim
-        self.base = ["--new-game", args.mode]
+        # A title-mode search goes on from a whole run played from the title (a chained run
+        # with its save point, trades and chests), so no new game is set up.
+        self.base = [] if args.mode == "title" else ["--new-game", args.mode]
         if args.stage is not None:
             self.base += ["--stage", str(args.stage), "--at", args.at]
         for m in args.map or []:
@@ -156,7 +161,8 @@ def state_key(s):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--sim", default="build/morvik-sim")
-    ap.add_argument("--mode", default="normal", choices=["normal", "easy"])
+    ap.add_argument("--mode", default="normal", choices=["normal", "easy", "title"],
+                    help="the new game's difficulty, or title: the prefix starts at the title")
     ap.add_argument("--stage", type=int)
     ap.add_argument("--at", help="X,Y of the entry point")
     ap.add_argument("--goal", required=True)
@@ -171,7 +177,8 @@ def main():
     ap.add_argument("--chunks", default=DEFAULT_CHUNKS)
     ap.add_argument("--hp-weight", type=float, default=2.0,
                     help="pixels of progress one hit point is worth")
-    ap.add_argument("--max-frames", type=int, default=6000)
+    ap.add_argument("--max-frames", type=int, default=6000,
+                    help="longest script; with --mode title, the frames after the prefix")
     ap.add_argument("--jobs", type=int, default=2)
     ap.add_argument("--prefix")
     ap.add_argument("--out")
@@ -184,6 +191,8 @@ def main():
     seeds = [int(x) for x in args.seeds.split(",")]
     runner = Runner(args)
     start_stage = args.stage if args.stage is not None else 0
+    if args.mode == "title" and args.stage is not None:
+        sys.exit("--mode title plays its prefix from the title: it takes no --stage")
     goal = Goal(args.goal, start_stage, forward)
     chunks = [c for c in args.chunks.split(",")]
     via = [tuple(float(v) for v in w.split(",")) for w in args.via.split(";") if w]
@@ -213,6 +222,11 @@ def main():
         return scores[worst], states[worst], frames, now[worst]
 
     beam = [(evaluate(prefix, 0) if prefix else (0.0, None, 0, 0), prefix)]
+    if args.mode == "title":
+        if not prefix:
+            sys.exit("--mode title needs the run so far as --prefix")
+        start_stage = beam[0][0][1]["stage"]
+        goal.start_stage = start_stage
     pool = concurrent.futures.ThreadPoolExecutor(args.jobs)
     step = 0
     while True:
@@ -238,7 +252,9 @@ def main():
                 f.write(script_text(lines))
         if score >= 1e9:
             break
-        if frames > args.max_frames:
+        # A title-mode prefix is a whole run of thousands of frames: only the way counts.
+        limit = args.max_frames + (sum(n for n, _ in prefix) if args.mode == "title" else 0)
+        if frames > limit:
             sys.exit("no way found within the frame limit")
         seen = set()
         beam = []
@@ -269,7 +285,7 @@ def main():
         else:
             merged.append((n, k))
     header = [f"# {c}" for c in args.comment.split("|") if c]
-    run_args = ["--new-game", args.mode]
+    run_args = ["--seed", str(seeds[0])] if args.mode == "title" else ["--new-game", args.mode]
     if args.stage is not None:
         run_args += ["--stage", str(args.stage), "--at", args.at]
     header.append("# args: " + " ".join(run_args))

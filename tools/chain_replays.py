@@ -98,7 +98,7 @@ class Runner:
             shutil.rmtree(root)
 
 
-def add_piece(runner, lines, path, jobs):
+def add_piece(runners, lines, path, jobs):
     what = reaches(path)
     piece = script_lines(path)
     start = frames(lines)
@@ -107,8 +107,12 @@ def add_piece(runner, lines, path, jobs):
         return ([f"{a} LEFT"] if a else []) + ([f"{b}"] if b else [])
 
     def works(c):
-        state = runner.play(lines + brake(*c) + piece)
-        return reached(state, what) and state["player"]["hp"] > 0
+        # The suite plays the run with more than one seed: a join must hold on every one.
+        for runner in runners:
+            state = runner.play(lines + brake(*c) + piece)
+            if not (reached(state, what) and state["player"]["hp"] > 0):
+                return False
+        return True
 
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         for i in range(0, len(BRAKES), jobs * 4):
@@ -119,13 +123,18 @@ def add_piece(runner, lines, path, jobs):
         else:
             return None
     extra = brake(*found[0])
-    trace = runner.play(lines + extra + piece, trace=True)
-    arrival = next(s for s in trace[start:] if reached(s, what) and s["player"]["hp"] > 0)
+    # Cut where the last seed arrives, so that every seed has reached the stage when the next
+    # piece begins.
+    arrivals = []
+    for runner in runners:
+        trace = runner.play(lines + extra + piece, trace=True)
+        arrivals.append(next(s for s in trace[start:] if reached(s, what) and s["player"]["hp"] > 0))
+    arrival = max(arrivals, key=lambda s: s["frame"])
     note = f"# {os.path.basename(path)}"
     if extra:
         note += ", after " + ", ".join(extra)
-    print(f"{os.path.basename(path)}: {what} at frame {arrival['frame']}, "
-          f"hit points {arrival['player']['hp']}", flush=True)
+    print(f"{os.path.basename(path)}: {what} at frame {arrival['frame']}, hit points "
+          f"{' / '.join(str(s['player']['hp']) for s in arrivals)}", flush=True)
     return lines + [note] + cut(extra + piece, arrival["frame"] - start)
 
 
@@ -164,7 +173,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--sim", default="build/morvik-sim")
     ap.add_argument("--data", help="the data/ folder (default: beside the runner)")
-    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--seeds", default="1,97", help="every join must hold with each")
     ap.add_argument("--prefix", required=True)
     ap.add_argument("--out", required=True)
     ap.add_argument("--jobs", type=int, default=2)
@@ -173,10 +182,10 @@ def main():
     args = ap.parse_args()
     sim = os.path.abspath(args.sim)
     data = os.path.abspath(args.data or os.path.join(os.path.dirname(sim), "data"))
-    runner = Runner(sim, data, args.seed)
+    runners = [Runner(sim, data, int(seed)) for seed in args.seeds.split(",")]
     lines = script_lines(args.prefix)
     for path in args.pieces:
-        chained = add_piece(runner, lines, path, args.jobs)
+        chained = add_piece(runners, lines, path, args.jobs)
         if chained is None:
             with open(args.out + ".partial", "w", encoding="utf-8") as f:
                 f.write("\n".join(lines) + "\n")
@@ -186,7 +195,7 @@ def main():
     with open(args.out, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
     if args.milestones:
-        print("\n".join(milestones(runner.play(lines, trace=True))))
+        print("\n".join(milestones(runners[0].play(lines, trace=True))))
 
 
 if __name__ == "__main__":

@@ -42,6 +42,7 @@ import argparse
 import concurrent.futures
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -94,24 +95,36 @@ class Runner:
         self.sim = args.sim
         # A title-mode search goes on from a whole run played from the title (a chained run
         # with its save point, trades and chests), so no new game is set up.
-        self.base = [] if args.mode == "title" else ["--new-game", args.mode]
+        self.base = {"title": [], "continue": ["--continue"]}.get(args.mode,
+                                                                ["--new-game", args.mode])
         if args.stage is not None:
             self.base += ["--stage", str(args.stage), "--at", args.at]
         for m in args.map or []:
             self.base += ["--map", m]
         self.tmp = tempfile.mkdtemp(prefix="find_way_")
         self.count = 0
+        # Every run gets a root of its own: a run that passes a save point writes save.dat, and
+        # the next run (or a parallel one) must not continue from it.
+        self.data = os.path.abspath(os.path.join(os.path.dirname(args.sim), "data"))
+        self.save = args.save
 
     def run(self, lines, seed):
         self.count += 1
-        path = os.path.join(self.tmp, f"s{os.getpid()}_{self.count}_{seed}.txt")
-        with open(path, "w") as f:
+        fd, path = tempfile.mkstemp(dir=self.tmp, suffix=".txt")
+        with os.fdopen(fd, "w") as f:
             f.write(script_text(lines))
         frames = sum(n for n, _ in lines)
+        root = tempfile.mkdtemp(dir=self.tmp)
+        os.makedirs(os.path.join(root, "save"))
+        os.symlink(self.data, os.path.join(root, "data"))
+        if self.save:
+            shutil.copy(self.save, os.path.join(root, "save", "save.dat"))
         out = subprocess.run(
-            [self.sim, *self.base, "--seed", str(seed), "--input", path, "--frames",
-             str(max(frames, 1)), "--state"], capture_output=True, text=True, check=True).stdout
+            [self.sim, "--root", root, *self.base, "--seed", str(seed), "--input", path,
+             "--frames", str(max(frames, 1)), "--state"], capture_output=True, text=True,
+            check=True).stdout
         os.unlink(path)
+        shutil.rmtree(root)
         return json.loads(out)
 
 
@@ -161,8 +174,9 @@ def state_key(s):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--sim", default="build/morvik-sim")
-    ap.add_argument("--mode", default="normal", choices=["normal", "easy", "title"],
-                    help="the new game's difficulty, or title: the prefix starts at the title")
+    ap.add_argument("--mode", default="normal", choices=["normal", "easy", "title", "continue"],
+                    help="the new game's difficulty; title: the prefix starts at the title; "
+                    "continue: from the save file given by --save")
     ap.add_argument("--stage", type=int)
     ap.add_argument("--at", help="X,Y of the entry point")
     ap.add_argument("--goal", required=True)
@@ -181,6 +195,7 @@ def main():
                     help="longest script; with --mode title, the frames after the prefix")
     ap.add_argument("--jobs", type=int, default=2)
     ap.add_argument("--prefix")
+    ap.add_argument("--save", help="with --mode continue: the save.dat continued (make_save.py)")
     ap.add_argument("--out")
     ap.add_argument("--comment", default="", help="first comment lines of the replay (| splits)")
     ap.add_argument("--reaches", help="the replay's `# reaches:` line (default from the goal)")
@@ -222,10 +237,12 @@ def main():
         return scores[worst], states[worst], frames, now[worst]
 
     beam = [(evaluate(prefix, 0) if prefix else (0.0, None, 0, 0), prefix)]
-    if args.mode == "title":
-        if not prefix:
-            sys.exit("--mode title needs the run so far as --prefix")
-        start_stage = beam[0][0][1]["stage"]
+    if args.mode == "title" and not prefix:
+        sys.exit("--mode title needs the run so far as --prefix")
+    if args.mode == "continue" and not args.save:
+        sys.exit("--mode continue needs --save")
+    if args.mode in ("title", "continue"):
+        start_stage = (beam[0][0][1] if prefix else runner.run([(1, "")], seeds[0]))["stage"]
         goal.start_stage = start_stage
     pool = concurrent.futures.ThreadPoolExecutor(args.jobs)
     step = 0
@@ -285,7 +302,8 @@ def main():
         else:
             merged.append((n, k))
     header = [f"# {c}" for c in args.comment.split("|") if c]
-    run_args = ["--seed", str(seeds[0])] if args.mode == "title" else ["--new-game", args.mode]
+    run_args = {"title": ["--seed", str(seeds[0])], "continue": ["--continue"]}.get(
+        args.mode, ["--new-game", args.mode])
     if args.stage is not None:
         run_args += ["--stage", str(args.stage), "--at", args.at]
     header.append("# args: " + " ".join(run_args))

@@ -138,8 +138,24 @@ def add_piece(runners, lines, path, jobs):
     return lines + [note] + cut(extra + piece, arrival["frame"] - start)
 
 
+# What each event flag of the game marks, for the milestone that sees it set.
+FLAG_NAMES = {
+    0: 'the chest "宝" of stage 3 opened', 1: "the treasure taken",
+    2: 'the chest "00" of stage 0 opened', 3: 'the chest "01" of stage 2 opened',
+    4: 'the chest "02" of stage 1 opened', 5: 'the chest "ﾀ1" of stage 7 opened',
+    6: "the elder's trade", 7: 'the chest "ﾀ3" of stage 9 opened',
+    8: 'the chest "ﾀ1" of stage 14 opened', 9: "the girl's trade",
+    10: 'the chest "ﾀ4" of stage 9 opened', 11: 'the chest "ﾀ4" of stage 16 opened',
+    12: 'the chest "ﾀ5" of stage 16 opened', 13: "the gentleman's trade: the sword",
+    14: 'the chest "ﾀ5" of stage 7 opened',
+}
+SWORD_ITEM = 7
+
+
 def milestones(trace):
-    """One line per arrival in the run's trace."""
+    """One line per event of the run's trace: a game begun, each stage first reached, each boss
+    beaten, each event flag set (with the items held then), the first sword stroke that reaches
+    an enemy, each return to the title and continue, the game clear and the title after it."""
     out = []
     scene = next(s["frame"] for s in trace if s["tasks"] == ["game_scene_task"])
     first = trace[scene - 1]
@@ -147,8 +163,39 @@ def milestones(trace):
                                         f"easy_mode = {first['easy_mode']}",
                                         f"hp = {first['player']['hp']}"]))
     seen = {first["stage"]}
-    for s in trace[scene:]:
+    in_game = True
+    sword_shown = False
+    cleared = False
+    for i, s in enumerate(trace[scene:], start=scene):
         stage = s["stage"]
+        before = trace[i - 1]
+        for k, (old, new) in enumerate(zip(before["event_flags"], s["event_flags"])):
+            if old == 0 and new != 0:
+                # A trade shows in what was given as well as in what was got.
+                earlier = trace[max(0, i - 300)]["items"]
+                held = [f"item[{n}] = {c}" for n, c in enumerate(s["items"])
+                        if c or earlier[n]]
+                out.append((s["frame"], FLAG_NAMES.get(k, f"flag {k} set"),
+                            [f"stage {stage}", f"flag[{k}] = {new}"] + held))
+        if not sword_shown and s["items"][SWORD_ITEM] and i + 1 < len(trace):
+            hurt = {e["slot"]: e["hp"] for e in trace[i + 1]["enemies"] if e["kind"] < 200}
+            if any(e["slot"] in hurt and hurt[e["slot"]] < e["hp"] for e in s["enemies"]):
+                sword_shown = True
+                out.append((s["frame"], "the sword's stroke reaches an enemy",
+                            [f"stage {stage}", f"item[{SWORD_ITEM}] = 1", "struck_enemies > 0"]))
+        if s["tasks"] and s["tasks"][-1] == "game_clear_task":
+            cleared = True
+        if s["tasks"] == ["title_task"] and in_game:
+            in_game = False
+            if not cleared:
+                out.append((s["frame"], "back on the title in the middle of the game",
+                            ["only title_task"]))
+        if s["tasks"] == ["game_scene_task"] and not in_game:
+            in_game = True
+            held = [f"item[{n}] = {c}" for n, c in enumerate(s["items"]) if c]
+            out.append((s["frame"], "the game continued from its save",
+                        ["only game_scene_task", f"stage {stage}", f"hp = {s['player']['hp']}"] +
+                        held))
         if stage in seen or s["tasks"] != ["game_scene_task"]:
             continue
         seen.add(stage)
@@ -174,15 +221,21 @@ def main():
     ap.add_argument("--sim", default="build/morvik-sim")
     ap.add_argument("--data", help="the data/ folder (default: beside the runner)")
     ap.add_argument("--seeds", default="1,97", help="every join must hold with each")
-    ap.add_argument("--prefix", required=True)
-    ap.add_argument("--out", required=True)
+    ap.add_argument("--prefix", help="the run's start, played before the first piece")
+    ap.add_argument("--out")
+    ap.add_argument("--milestones-of", help="print the milestones of this run and stop")
     ap.add_argument("--jobs", type=int, default=2)
     ap.add_argument("--milestones", action="store_true")
-    ap.add_argument("pieces", nargs="+")
+    ap.add_argument("pieces", nargs="*")
     args = ap.parse_args()
     sim = os.path.abspath(args.sim)
     data = os.path.abspath(args.data or os.path.join(os.path.dirname(sim), "data"))
     runners = [Runner(sim, data, int(seed)) for seed in args.seeds.split(",")]
+    if args.milestones_of:
+        print("\n".join(milestones(runners[0].play(script_lines(args.milestones_of), trace=True))))
+        return
+    if not (args.prefix and args.out and args.pieces):
+        sys.exit("give --prefix, --out and the pieces, or --milestones-of")
     lines = script_lines(args.prefix)
     for path in args.pieces:
         chained = add_piece(runners, lines, path, args.jobs)

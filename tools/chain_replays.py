@@ -146,7 +146,7 @@ FLAG_NAMES = {
     6: "the elder's trade", 7: 'the chest "ﾀ3" of stage 9 opened',
     8: 'the chest "ﾀ1" of stage 14 opened', 9: "the girl's trade",
     10: 'the chest "ﾀ4" of stage 9 opened', 11: 'the chest "ﾀ4" of stage 16 opened',
-    12: 'the chest "ﾀ5" of stage 16 opened', 13: "the gentleman's trade: the sword",
+    12: 'the chest "ﾀ5" of stage 16 opened', 13: "the gentleman's trade for the sword",
     14: 'the chest "ﾀ5" of stage 7 opened',
 }
 SWORD_ITEM = 7

@@ -289,15 +289,18 @@ void kind_step(Enemy& e) {
   }
 }
 
+// The hero's strike box, of those pushed this frame, that reaches the enemy's hurt box.
+bool strike_on(const Enemy& e, int& index) {
+  const KindInfo* info = info_of(e.kind);
+  if (info == nullptr || info->hurt_half_width <= 0.0f) return false;
+  return find_overlapping_box(player_attack_list, e.x, e.y, info->hurt_half_width,
+                              info->hurt_half_height, index);
+}
+
 // Ordinary enemies have no hurt timer: standing in a blow costs its damage every frame.
 void take_hits(Enemy& e) {
-  const KindInfo* info = info_of(e.kind);
-  if (info == nullptr || info->hurt_half_width <= 0.0f) return;
   int index = 0;
-  if (find_overlapping_box(player_attack_list, e.x, e.y, info->hurt_half_width,
-                           info->hurt_half_height, index)) {
-    e.hp -= player_attack_list.boxes[index].damage;
-  }
+  if (strike_on(e, index)) e.hp -= player_attack_list.boxes[index].damage;
 }
 
 void update_enemy(Enemy& e) {
@@ -380,6 +383,11 @@ void draw_enemy(const Enemy& e) {
 }
 
 }  // namespace
+
+bool enemy_in_hero_strike(const Enemy& e) {
+  int index = 0;
+  return e.active && strike_on(e, index);
+}
 
 float angle_to_player(float x, float y) {
   const double dy = static_cast<double>(player.y) - y;

@@ -59,6 +59,11 @@ void init_enemies();
 // when the game goes back to the title.
 void scan_enemies();
 
+// Whether the enemy's hurt box overlaps one of the hero's strike boxes of this frame, by the rule
+// its next update applies: a stroke that reaches it now costs it hit points then. An enemy that
+// cannot be hurt answers false.
+bool enemy_in_hero_strike(const Enemy& e);
+
 // Takes the first free slot with the kind's hit points and everything else at rest; a full
 // table drops the enemy without a word.
 void spawn_enemy(float x, float y, int kind);

@@ -1,6 +1,5 @@
 #include "support/replay_files.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -10,7 +9,6 @@
 #include "actors/enemies.h"
 #include "frame/task_list.h"
 #include "frontend/title.h"
-#include "player/attack_boxes.h"
 #include "player/player.h"
 #include "scene/closing_scenes.h"
 #include "scene/game_scene.h"
@@ -28,21 +26,12 @@ std::string trim(const std::string& s) {
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-// Enemies whose centre lies inside one of the hero's strike boxes of this frame: they take the
-// blow on the next. With a sword in hand the boxes are the sword's, so a run can show the sword
-// used on an enemy.
+// Enemies that one of the hero's strike boxes of this frame reaches: they take the blow on the
+// next. With a sword in hand the boxes are the sword's, so a run can show the sword used on an
+// enemy.
 long struck_enemies() {
   long count = 0;
-  for (const Enemy& e : enemies) {
-    if (!e.active) continue;
-    for (int i = 0; i < player_attack_list.count; ++i) {
-      const AttackBox& b = player_attack_list.boxes[i];
-      if (std::abs(e.x - b.x) < b.half_width && std::abs(e.y - b.y) < b.half_height) {
-        ++count;
-        break;
-      }
-    }
-  }
+  for (const Enemy& e : enemies) count += enemy_in_hero_strike(e) ? 1 : 0;
   return count;
 }
 

@@ -27,8 +27,8 @@ std::string read_text_file(const std::string& path);
 // "# milestone FRAME NAME: CHECK, CHECK, ..." anywhere in a replay: after frame FRAME the game's
 // state must pass every check. A check is "FIELD OP NUMBER" ("FIELD NUMBER" for "FIELD =
 // NUMBER") with FIELD one of stage, area, boss_defeated, easy_mode, hp, hp_max, item[K] (the
-// count of item kind K), flag[K] (event flag K), struck_enemies (enemies inside the hero's strike
-// boxes of that frame), and OP one of = != > >= < <=; or "top TASK" (the task on top of the
+// count of item kind K), flag[K] (event flag K), struck_enemies (enemies the hero's strike
+// boxes of that frame reach), and OP one of = != > >= < <=; or "top TASK" (the task on top of the
 // list) or "only TASK" (the list holds that task alone), by the task's callback name.
 struct Milestone {
   int frame = 0;

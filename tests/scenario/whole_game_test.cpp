@@ -60,6 +60,8 @@ void play_whole_game(const std::string& text, const ReplayHeader& header,
 TEST_F(WholeGame, EachRunPassesItsMilestonesAndReachesItsEnd) {
   int runs = 0;
   for (const auto& entry : std::filesystem::directory_iterator(WHOLE_GAME_FOLDER)) {
+    // Pictures of a run (its contact sheet) lie beside it.
+    if (entry.path().extension() != ".txt") continue;
     SCOPED_TRACE(entry.path().filename().string());
     const std::string text = read_text_file(entry.path().string());
     const ReplayHeader header = read_replay_header(text);

@@ -10,8 +10,18 @@ chained run first reaches what the piece says, with the hero alive. A piece that
 (the hero arrives still moving from the edge he crossed, where the piece's own replay starts him
 at rest, or the enemies and shots are in another state) is tried again after a few braking
 frames (Left, then nothing), the shortest first. The run found is written with one comment line
-before each piece, then, with `--milestones`, the milestone lines of every arrival (stage
-reached, boss beaten, game clear, back on the title) are printed for the run's header.
+before each piece, then, with `--milestones`, the milestone lines of every event (stage
+reached, boss beaten, chest opened, trade made, the sword's first stroke on an enemy, a return to
+the title and the continue, game clear, back on the title) are printed for the run's header;
+`--milestones-of RUN` prints them for a run chained before. Every join must hold on each of
+`--seeds` (the suite's seed and seed + 96 by default); a piece is cut where the last seed arrives.
+
+Lifts and blades run on the stage's own clock, started when the stage is built, so braking
+frames shift a replay against them: where a replay rides a lift (stages 2 and 8), a step back
+over the edge and in again (two small pieces, `reaches: stage N` with Left, then with Right)
+brings the hero in at a walk with the clock at its start. A boss room kills a hero who stands
+idle after the piece, as the check here lets him: chain the room's replay with the stretch that
+reaches it, as one piece.
 
 Like find_way.py, this judges by the runner alone; use a copy of it when the build may relink
 it meanwhile.

@@ -21,7 +21,10 @@ chest's cave beside a lift. `--map N:FILE` searches a draft. `--prefix FILE` goe
 script already found (the `.partial` file that a search writes after every step, or the first
 part of a way). `--mode title` plays the prefix from the title instead of a new game: the prefix
 is then a whole run so far, such as a chained run with its chests and trades, and the way is
-searched from where that run stands, enemies and lifts as they are there. `--seeds 1,97` scores
+searched from where that run stands, enemies and lifts as they are there. `--mode continue --save
+FILE` searches from a save file instead (written by tools/make_save.py): a piece that needs an
+item in hand, such as a trade, is searched without playing the run up to it. Every run gets a
+root of its own, so that a save point passed in one run is not continued in another. `--seeds 1,97` scores
 each candidate by its worst seed, as the suite plays every replay with its own seed and that
 seed + 96; the script found is played with those at the end.
 

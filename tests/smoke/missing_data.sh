@@ -25,6 +25,7 @@ for tool in xvfb-run xdotool; do
 done
 
 out_dir=$build_dir/smoke-missing
+lib=$(cd "$(dirname "$0")" && pwd)/window_lib.sh
 rm -rf "$out_dir"
 mkdir -p "$out_dir/game/save" "$out_dir/game/data"
 cp "$binary" "$out_dir/game/morvik" || exit 1
@@ -33,54 +34,35 @@ inner=$(cat <<'INNER'
 set -u
 game_dir=$1
 out_dir=$2
+. "$3"
+game=""
 fail() {
   echo "missing data smoke test: $*" >&2
   [ -n "$game" ] && kill "$game" 2>/dev/null
   exit 1
 }
-press() {
-  xdotool keydown "$1"
-  sleep "${2:-0.2}"
-  xdotool keyup "$1"
-  sleep 0.2
-}
 
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy \
   "$game_dir/morvik" >"$out_dir/game.log" 2>&1 &
 game=$!
-window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --onlyvisible --name '^Morvik$' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  kill -0 "$game" 2>/dev/null || fail "the game ended before its window opened"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled Morvik appeared"
+wait_for_window "a start with no data"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 1
 
 # はじめから, NormalMode, then a walk to the right with a jump on the way.
-press z
-press z
+hold_key z
+hold_key z
 sleep 1
-press Right 1.5
-press z 0.5
-press Right 1
+hold_key Right 1.5
+hold_key z 0.5
+hold_key Right 1
 kill -0 "$game" 2>/dev/null || fail "the game ended on its own"
-press Escape
-for _ in $(seq 1 100); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$game" 2>/dev/null && fail "Esc did not end the game within 10 seconds"
-wait "$game"
-code=$?
-game=""
-[ "$code" -eq 0 ] || fail "the game ended with exit code $code instead of 0"
+hold_key Escape
+expect_exit_zero "Esc"
 INNER
 )
 
-xvfb-run -a -s "-screen 0 1280x720x24" sh -c "$inner" sh "$out_dir/game" "$out_dir" || {
+xvfb-run -a -s "-screen 0 1280x720x24" sh -c "$inner" sh "$out_dir/game" "$out_dir" "$lib" || {
   echo "---- game.log" >&2
   cat "$out_dir/game.log" >&2
   exit 1

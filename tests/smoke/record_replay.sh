@@ -34,6 +34,7 @@ for tool in xvfb-run xdotool python3; do
 done
 
 out_dir=$build_dir/record_replay
+lib=$(cd "$(dirname "$0")" && pwd)/window_lib.sh
 rm -rf "$out_dir"
 mkdir -p "$out_dir/game/save"
 cp "$game_binary" "$out_dir/game/morvik" || exit 1
@@ -104,12 +105,13 @@ inner=$(cat <<'INNER'
 set -u
 game_dir=$1
 out_dir=$2
-game=$game_dir/morvik
-pid=""
+. "$3"
+game_bin=$game_dir/morvik
+game=""
 
 fail() {
   echo "record/replay test: $*" >&2
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$game" ] && kill "$game" 2>/dev/null
   exit 1
 }
 
@@ -117,40 +119,18 @@ fail() {
 start_game() {
   echo "---- $*" >>"$out_dir/game.log"
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy \
-    "$game" "$@" >>"$out_dir/game.log" 2>&1 &
-  pid=$!
-  window=""
-  for _ in $(seq 1 300); do
-    window=$(xdotool search --onlyvisible --name '^Morvik$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened (see $out_dir/game.log)"
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "no window titled Morvik appeared ($*)"
+    "$game_bin" "$@" >>"$out_dir/game.log" 2>&1 &
+  game=$!
+  wait_for_window "$*"
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   # Presses made while the window is still coming up are not seen by the game; a loaded machine
   # or a sanitizer build takes longer to get there.
   sleep 3
 }
 
-# A key held long enough for the game's once-a-frame look at the keyboard to see it.
+# A key pressed, with time after it for the game to take it in before the next.
 press() {
-  xdotool keydown "$1"
-  sleep 0.2
-  xdotool keyup "$1"
-  sleep 0.4
-}
-
-expect_exit_zero() {
-  for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "$1 did not end the game within 10 seconds"
-  wait "$pid"
-  code=$?
-  pid=""
-  [ "$code" -eq 0 ] || fail "the game ended with exit code $code instead of 0 ($1)"
+  hold_key "$1" 0.2 0.4
 }
 
 # 1. はじめから, NormalMode, then a walk with a jump and a turn back.
@@ -193,7 +173,7 @@ expect_exit_zero "Esc after つづきから"
 frames=$(sed -n 's/^# ends: {"frame": \([0-9]*\).*/\1/p' "$out_dir/continued.txt")
 start_game --replay "$out_dir/continued.txt"
 for _ in $(seq 1 $(( frames / 6 + 100 ))); do
-  kill -0 "$pid" 2>/dev/null || break
+  kill -0 "$game" 2>/dev/null || break
   sleep 0.1
 done
 expect_exit_zero "the recorded Esc played by --replay"
@@ -202,7 +182,7 @@ expect_exit_zero "the recorded Esc played by --replay"
 printf '# args: --new-game normal\n30 RIGHT\n' >"$out_dir/short.txt"
 start_game --replay "$out_dir/short.txt"
 sleep 2
-kill -0 "$pid" 2>/dev/null || fail "the game ended when the replay ran out (see $out_dir/game.log)"
+kill -0 "$game" 2>/dev/null || fail "the game ended when the replay ran out (see $out_dir/game.log)"
 press Escape
 expect_exit_zero "Esc after the replay ran out"
 
@@ -215,7 +195,7 @@ INNER
 )
 
 timeout 180 xvfb-run -a -s "-screen 0 1024x768x24" \
-  sh -c "$inner" record_replay "$out_dir/game" "$out_dir" || exit 1
+  sh -c "$inner" record_replay "$out_dir/game" "$out_dir" "$lib" || exit 1
 
 # The recordings: their header, then the runner's replay of each against the window's end.
 check() {

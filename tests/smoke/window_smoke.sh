@@ -43,6 +43,7 @@ cp "$binary" "$out_dir/game/morvik" || exit 1
 ln -s "$(cd "$build_dir" && pwd)/data" "$out_dir/game/data"
 
 checker=$(cd "$(dirname "$0")" && pwd)/xwd_check.py
+lib=$(cd "$(dirname "$0")" && pwd)/window_lib.sh
 
 # With no display at all, SDL would fall back to an invisible offscreen window and the game
 # would run on unseen: it must exit with -1 and one line saying so.
@@ -68,6 +69,7 @@ checker=$4
 part=$5
 screen_w=$6
 screen_h=$7
+. "$8"
 game=""
 
 # Leaves what the screen showed at the failure in failure.png.
@@ -87,15 +89,7 @@ start_game() {
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy \
     "$game_dir/morvik" >>"$out_dir/game.log" 2>&1 &
   game=$!
-  # The window, by its title, within 30 seconds.
-  window=""
-  for _ in $(seq 1 300); do
-    window=$(xdotool search --onlyvisible --name '^Morvik$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    kill -0 "$game" 2>/dev/null || fail "the game ended before its window opened (see $out_dir/game.log)"
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "no window titled Morvik appeared ($1)"
+  wait_for_window "$1"
   timeout 5 xdotool windowfocus --sync "$window" >/dev/null 2>&1
 }
 
@@ -155,22 +149,7 @@ expect_drawn() {
 press() {
   refresh_window
   [ -n "$window" ] && timeout 5 xdotool windowfocus --sync "$window" >/dev/null 2>&1
-  xdotool keydown "$1"
-  sleep 0.2
-  xdotool keyup "$1"
-  sleep 0.2
-}
-
-expect_exit_zero() {
-  for _ in $(seq 1 100); do
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$game" 2>/dev/null && fail "Esc did not end the game within 10 seconds"
-  wait "$game"
-  code=$?
-  game=""
-  [ "$code" -eq 0 ] || fail "the game ended with exit code $code instead of 0"
+  hold_key "$1"
 }
 
 if [ "$have_wm" = yes ]; then
@@ -215,7 +194,7 @@ if [ "$part" = 2x ]; then
   expect_drawn window_1x --scale 1
   press x
   press Escape
-  expect_exit_zero
+  expect_exit_zero Esc
   grep -qx 'window_scale 1' "$game_dir/save/display.txt" ||
     fail "save/display.txt does not keep 1x: $(cat "$game_dir/save/display.txt")"
   printf "$config" | cmp -s - "$game_dir/save/config.dat" ||
@@ -223,7 +202,7 @@ if [ "$part" = 2x ]; then
   start_game "1x kept in save/display.txt"
   expect_size 640x480 "the next start with 1x kept"
   press Escape
-  expect_exit_zero
+  expect_exit_zero Esc
   echo "window smoke test: 2x window and full screen drawn crisp, 1x chosen and kept"
   exit 0
 fi
@@ -235,7 +214,7 @@ expect_size 640x480 "a window at start-up"
 expect_drawn window
 if [ "$have_wm" != yes ]; then
   press Escape
-  expect_exit_zero
+  expect_exit_zero Esc
   echo "window smoke test: window drawn, Esc quit with exit code 0; full screen not tried" \
     "(openbox is missing)"
   touch "$out_dir/full_screen_not_tried"
@@ -254,7 +233,7 @@ expect_size 640x480 "the window chosen again"
 expect_drawn window_again
 press x
 press Escape
-expect_exit_zero
+expect_exit_zero Esc
 
 # The menu's cancel saved the settings: window again. A 2 there means full screen.
 printf '\002\000\000\000\000\000\000\000\377\000\000\000' >"$game_dir/save/config.dat"
@@ -262,7 +241,7 @@ start_game "full_screen 2 in the settings file"
 expect_size ${screen_w}x$screen_h "full_screen 2 in save/config.dat"
 expect_drawn started_full_screen --scale 1
 press Escape
-expect_exit_zero
+expect_exit_zero Esc
 echo "window smoke test: window and full screen drawn whole, Esc quit with exit code 0"
 INNER
 )
@@ -274,11 +253,11 @@ command -v openbox >/dev/null 2>&1 && have_wm=yes
 # so the bound is wide: it is there to end a run that hangs, not to time one.
 rm -f "$out_dir/full_screen_not_tried"
 timeout 600 xvfb-run -a -s "-screen 0 1280x720x24" \
-  sh -c "$inner" window_smoke "$out_dir/game" "$out_dir" "$have_wm" "$checker" base 1280 720 ||
+  sh -c "$inner" window_smoke "$out_dir/game" "$out_dir" "$have_wm" "$checker" base 1280 720 "$lib" ||
   exit 1
 # A display where 2x fits.
 timeout 600 xvfb-run -a -s "-screen 0 1920x1080x24" \
-  sh -c "$inner" window_smoke "$out_dir/game" "$out_dir" "$have_wm" "$checker" 2x 1920 1080 ||
+  sh -c "$inner" window_smoke "$out_dir/game" "$out_dir" "$have_wm" "$checker" 2x 1920 1080 "$lib" ||
   exit 1
 [ -e "$out_dir/full_screen_not_tried" ] && exit 77
 exit 0

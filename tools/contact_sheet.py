@@ -9,7 +9,8 @@ trace, so that a shot that would fall in a stage change's fade moves on to the f
 the game scene runs alone again, and once saving the screen at every chosen frame; the shots are shrunk to a quarter (each pixel the mean of a 4x4
 block, so text and sprites stay legible as shapes) and laid out left to right, top to bottom,
 with a thin dark rule between them. `--keep DIR` also keeps the full-size shots for a closer look.
-Plain Python: the PNG reader handles the runner's own 8-bit RGB/RGBA output, nothing more.
+Plain Python: the PNG reader handles the runner's own 8-bit RGB/RGBA output, nothing more; the
+writer is the window smoke test's (tests/smoke/xwd_check.py).
 """
 
 import argparse
@@ -18,8 +19,13 @@ import os
 import shutil
 import struct
 import subprocess
+import sys
 import tempfile
 import zlib
+
+# The window smoke test's checker writes the PNGs of this project's scripts.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "smoke"))
+from xwd_check import write_png  # noqa: E402
 
 SHRINK = 4
 RULE = 2
@@ -65,18 +71,6 @@ def read_png(path):
         rows.append(bytes(line) if bpp == 3 else
                     bytes(v for j in range(width) for v in line[j * 4:j * 4 + 3]))
     return width, height, rows
-
-
-def write_png(path, width, height, rows):
-    def chunk(kind, body):
-        return (struct.pack(">I", len(body)) + kind + body +
-                struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-
-    raw = b"".join(b"\0" + bytes(r) for r in rows)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" +
-                chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-                chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
 def shrink(width, height, rows):

@@ -37,22 +37,12 @@ constexpr float WALK_TOP_SPEED = 2.0f;
 constexpr float SHIELD_RECOIL = 5.0f;
 
 constexpr int ATTACK_START = 2;
-constexpr int ATTACK_STRIKE = 12;
-constexpr int ATTACK_END = 30;
 constexpr int ATTACK_STUN = 30;
 // A blow to the left hurts more than the same blow to the right.
 constexpr int ATTACK_DAMAGE_LEFT = 10;
 constexpr int ATTACK_DAMAGE_RIGHT = 8;
 
 constexpr int SHOT_DAMAGE = 40;
-
-struct AttackShape {
-  float reach;  // centre's distance in front of him
-  float half_width, half_height;
-};
-constexpr AttackShape PUNCH{9.0f, 15.0f, 10.0f};
-constexpr AttackShape SWORD{19.0f, 30.0f, 20.0f};
-constexpr float ATTACK_DROP = 3.0f;  // the blow lands a little below his centre
 
 constexpr const char* SOUND_FILES[PLAYER_SOUND_COUNT] = {
     "data/se/close04.wav", "data/se/jump_close09.wav", "data/se/punch-middle2.mp3",

@@ -76,6 +76,20 @@ void update_player();
 // Takes one frame's shield cost. False, with stamina left at 0, when there was not enough.
 bool spend_stamina();
 
+// A blow: the box it pushes in front of him for every frame of its strike, from attack_timer
+// ATTACK_STRIKE until the attack ends at ATTACK_END. The picture of the blow is placed from the
+// same numbers, so that what the player sees reach an enemy does.
+struct AttackShape {
+  float reach;  // the box centre's distance in front of him
+  float half_width, half_height;
+  float far_edge() const { return reach + half_width; }
+};
+constexpr AttackShape PUNCH{9.0f, 15.0f, 10.0f};
+constexpr AttackShape SWORD{19.0f, 30.0f, 20.0f};
+constexpr float ATTACK_DROP = 3.0f;  // the blow lands a little below his centre
+constexpr int ATTACK_STRIKE = 12;
+constexpr int ATTACK_END = 30;
+
 // The sword turns the punch into the longer sword stroke while the inventory holds one; it is
 // never used up, only carried.
 constexpr int SWORD_ITEM = 7;

@@ -1,10 +1,12 @@
 #include "player/player_drawing.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/platform.h"
 #include "player/player.h"
 #include "world/camera.h"
+#include "world/stage_map.h"
 #include "world/tile_drawing.h"
 
 namespace {
@@ -23,11 +25,17 @@ constexpr int CELL_SWORD_WIND_UP_BODY = 17;
 constexpr int CELL_SWORD_STRIKE_BLADE = 18;
 constexpr int CELL_SWORD_STRIKE_BODY = 19;
 
-// The attacks' flying effects are cells of the tile sheet.
-constexpr int EFFECT_PUNCH = 16;
-constexpr int EFFECT_SWORD = 40;
-
-constexpr int ATTACK_STRIKE = 12;
+// A blow's flash, a cell of the tile sheet drawn facing left (mirrored to the right): it rides
+// out one pixel a frame from where the strike starts it, and stops at the far edge of the blow's
+// box, so that wherever the flash is seen over an enemy the blow lands. Its leading pixel lies
+// `tip` pixels into the cell.
+struct BlowFlash {
+  int cell;
+  float tip;
+  float from;  // the leading pixel's distance in front of him on the strike's first frame
+};
+constexpr BlowFlash PUNCH_FLASH{16, 2.0f, 16.0f};  // from the fist
+constexpr BlowFlash SWORD_FLASH{40, 3.0f, 39.0f};  // from the blade's point
 
 constexpr platform::Color BAR_FULL_HP{0, 0, 200};
 constexpr platform::Color BAR_FULL_STAMINA{0, 200, 0};
@@ -57,32 +65,30 @@ void draw_body(int cell, bool mirrored) {
   draw_cell(screen_x(-16.0f), screen_y(-32.0f), player_cells[cell], mirrored);
 }
 
+// The flash's cell, placed by its leading pixel.
+void draw_flash(const BlowFlash& flash, const AttackShape& blow, bool left) {
+  const float travelled = static_cast<float>(player.attack_timer - ATTACK_STRIKE);
+  const float lead = std::min(flash.from + travelled, blow.far_edge());
+  const float cell_left = left ? player.x - lead - flash.tip
+                               : player.x + lead - static_cast<float>(TILE_SIZE) + flash.tip;
+  draw_cell(static_cast<int>(cell_left - static_cast<float>(camera_x)), screen_y(-12.0f),
+            tile_sheet[flash.cell], !left);
+}
+
 void draw_attack(bool left) {
   // The sheet faces left; facing right is its mirror image.
   const bool mirrored = !left;
-  const float at = static_cast<float>(player.attack_timer);
-  const int effect_y = screen_y(-12.0f);
+  const bool strike = player.attack_timer >= ATTACK_STRIKE;
   if (!player_has_sword()) {
-    if (player.attack_timer < ATTACK_STRIKE) {
-      draw_body(CELL_PUNCH_WIND_UP, mirrored);
-      return;
-    }
-    draw_body(CELL_PUNCH_STRIKE, mirrored);
-    const int fx = left ? static_cast<int>(player.x - 16.0f - static_cast<float>(camera_x) - at)
-                        : static_cast<int>(player.x - 16.0f - static_cast<float>(camera_x) + at);
-    draw_cell(fx, effect_y, tile_sheet[EFFECT_PUNCH], mirrored);
+    draw_body(strike ? CELL_PUNCH_STRIKE : CELL_PUNCH_WIND_UP, mirrored);
+    if (strike) draw_flash(PUNCH_FLASH, PUNCH, left);
     return;
   }
   // The sword stroke is two cells wide: the blade one cell further in the facing direction.
-  const bool strike = player.attack_timer >= ATTACK_STRIKE;
   draw_body(strike ? CELL_SWORD_STRIKE_BODY : CELL_SWORD_WIND_UP_BODY, mirrored);
   draw_cell(screen_x(left ? -48.0f : 16.0f), screen_y(-32.0f),
             player_cells[strike ? CELL_SWORD_STRIKE_BLADE : CELL_SWORD_WIND_UP_BLADE], mirrored);
-  if (!strike) return;
-  const int fx =
-      left ? static_cast<int>(player.x - 16.0f - static_cast<float>(camera_x) - at - 14.0f)
-           : static_cast<int>(player.x - 16.0f - static_cast<float>(camera_x) + at + 14.0f);
-  draw_cell(fx, effect_y, tile_sheet[EFFECT_SWORD], mirrored);
+  if (strike) draw_flash(SWORD_FLASH, SWORD, left);
 }
 
 int shield_cell() {

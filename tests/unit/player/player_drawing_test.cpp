@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -121,14 +122,14 @@ TEST_F(PlayerDrawing, CellForEachState) {
       {"punch wind-up", FACING_RIGHT, 1, 0, 0, 11, 0, 0, 0.0f, false,
        {{cell(10), BODY_X, BODY_Y, true}}},
       {"punch strike right", FACING_RIGHT, 1, 0, 0, 20, 0, 0, 0.0f, false,
-       {{cell(11), BODY_X, BODY_Y, true}, {tile_sheet[16], BODY_X + 20, EFFECT_Y, true}}},
+       {{cell(11), BODY_X, BODY_Y, true}, {tile_sheet[16], BODY_X + 10, EFFECT_Y, true}}},
       {"punch strike left", FACING_LEFT, 1, 0, 0, 12, 0, 0, 0.0f, false,
-       {{cell(11), BODY_X, BODY_Y, false}, {tile_sheet[16], 72, EFFECT_Y, false}}},
+       {{cell(11), BODY_X, BODY_Y, false}, {tile_sheet[16], 82, EFFECT_Y, false}}},
       {"sword wind-up left", FACING_LEFT, 1, 0, 0, 5, 0, 0, 0.0f, true,
        {{cell(17), BODY_X, BODY_Y, false}, {cell(16), 52, BODY_Y, false}}},
       {"sword strike right", FACING_RIGHT, 1, 0, 0, 25, 0, 0, 0.0f, true,
        {{cell(19), BODY_X, BODY_Y, true}, {cell(18), 116, BODY_Y, true},
-        {tile_sheet[40], 123, EFFECT_Y, true}}},
+        {tile_sheet[40], 120, EFFECT_Y, true}}},
       {"sword strike left", FACING_LEFT, 1, 0, 0, 12, 0, 0, 0.0f, true,
        {{cell(19), BODY_X, BODY_Y, false}, {cell(18), 52, BODY_Y, false},
         {tile_sheet[40], 58, EFFECT_Y, false}}},
@@ -147,6 +148,43 @@ TEST_F(PlayerDrawing, CellForEachState) {
     player.vx = c.vx;
     item_count[SWORD_ITEM] = c.sword ? 1 : 0;
     EXPECT_EQ(draw_once(), c.expected);
+  }
+}
+
+// A flash seen over an enemy is a blow that lands: on every frame of the strike its leading
+// pixel lies inside the box the blow pushes, and by the strike's end it has ridden out to the
+// box's far edge. (The leading pixel sits `tip` pixels into the cell, as the tile sheet draws it.)
+TEST_F(PlayerDrawing, BlowFlashReachesNoFurtherThanTheBlow) {
+  struct Case {
+    const char* name;
+    bool sword;
+    int cell;
+    int tip;
+    AttackShape blow;
+  };
+  const Case cases[] = {{"punch", false, 16, 2, PUNCH}, {"sword", true, 40, 3, SWORD}};
+  player.x = 300.0f;
+  camera_x = 0;
+  for (const Case& c : cases) {
+    item_count[SWORD_ITEM] = c.sword ? 1 : 0;
+    for (int facing : {FACING_LEFT, FACING_RIGHT}) {
+      player.facing = facing;
+      int furthest = 0;
+      for (int timer = ATTACK_STRIKE; timer < ATTACK_END; ++timer) {
+        SCOPED_TRACE(std::string(c.name) + (facing == FACING_LEFT ? " left" : " right") +
+                     ", timer " + std::to_string(timer));
+        player.attack_timer = timer;
+        const std::vector<Cell> cells = draw_once();
+        ASSERT_FALSE(cells.empty());
+        ASSERT_EQ(cells.back().handle, tile_sheet[c.cell]);
+        // How far in front of him the flash's leading pixel reaches.
+        const int lead = facing == FACING_LEFT ? 300 - (cells.back().x + c.tip)
+                                               : cells.back().x + 32 - c.tip - 300;
+        EXPECT_LE(lead, static_cast<int>(c.blow.far_edge()));
+        furthest = std::max(furthest, lead);
+      }
+      EXPECT_EQ(furthest, static_cast<int>(c.blow.far_edge()));
+    }
   }
 }
 

@@ -291,3 +291,9 @@ const char* describe_assignment(int row) {
   }
   return text;
 }
+
+bool key_is_assigned(int scan_code) {
+  for (const KeyAssignment& a : key_assignments)
+    if (a.DirectInputType == Keyboard && a.SubInfo0 == scan_code) return true;
+  return false;
+}

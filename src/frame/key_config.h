@@ -33,5 +33,8 @@ bool input_changed();
 bool detect_new_input();
 // The row's short English description, at most 255 bytes, in static storage.
 const char* describe_assignment(int row);
+// Some assignment binds this keyboard key (by scan code): the key then belongs to the player's
+// button and to nothing else the game would read from it.
+bool key_is_assigned(int scan_code);
 // The value (0..1000) an assignment reads from the live devices.
 int assignment_value(const KeyAssignment& a);

@@ -11,6 +11,7 @@
 #include "dialogue/message_queue.h"
 #include "dialogue/message_window.h"
 #include "frame/input.h"
+#include "frame/key_config.h"
 #include "frame/quit.h"
 #include "frame/task_list.h"
 #include "frontend/title.h"
@@ -41,15 +42,22 @@ constexpr float DEAD_ZONE_BOTTOM = 280.0f;
 constexpr int STAMINA_REGENERATION = 2;
 constexpr int SLOW_MOTION_WAIT_MS = 500;
 
+// The test keys (S stops the hero, W slows the game) and T, back to the title, are read from the
+// keyboard as they are; a key that the player has given to one of his buttons is his button's
+// alone, so that moving with W, A, S, D never slows the game or stops him.
+bool raw_key_held(int scan_code) {
+  return key_counter[scan_code] != 0 && !key_is_assigned(scan_code);
+}
+
 // Everything that moves, in the order the rules between them need: the enemies read the hero's
 // attack boxes of the last frame before he replaces them; the terrain and the triggers are taken
 // where he stands before he moves.
 void update_world() {
-  if (key_counter[KEY_S] != 0) {
+  if (raw_key_held(KEY_S)) {
     player.vx = 0.0f;
     player.vy = 0.0f;
   }
-  if (key_counter[KEY_W] != 0) platform::wait_ms(SLOW_MOTION_WAIT_MS);
+  if (raw_key_held(KEY_W)) platform::wait_ms(SLOW_MOTION_WAIT_MS);
 
   if (pressed(Item)) open_item_menu();
 
@@ -171,5 +179,5 @@ void game_scene_task(int phase) {
   clamp_player_to_world();
   update_camera();
   draw_world();
-  if (key_counter[KEY_T] != 0) return_to_title();
+  if (raw_key_held(KEY_T)) return_to_title();
 }

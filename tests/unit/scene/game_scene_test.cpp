@@ -8,6 +8,7 @@
 #include "dialogue/message_queue.h"
 #include "dialogue/message_window.h"
 #include "frame/input.h"
+#include "frame/key_config.h"
 #include "frame/task_list.h"
 #include "frontend/title.h"
 #include "platform/backend.h"
@@ -210,6 +211,20 @@ TEST_F(GameSceneFrames, HoldingSStopsTheHeroBeforeHeMoves) {
   player.vx = 2.0f;
   run_frame();
   EXPECT_GT(player.x, 200.0f);
+}
+
+// A player who gives S or T to one of his buttons (moving with W, A, S, D) has that key do his
+// button's work and nothing else: it neither stops the hero nor ends the game.
+TEST_F(GameSceneFrames, ATestKeyGivenToAButtonIsThatButtonsAlone) {
+  key_assignments[Shield] = {-1, 8, KEY_S, 0};
+  key_assignments[Examine] = {-1, 8, KEY_T, 0};
+  player.vx = 2.0f;
+  hold_keys({KEY_S, KEY_T});
+  run_frame();
+  EXPECT_GT(player.x, 200.0f) << "S stopped the hero";
+  EXPECT_TRUE(tasks_are({game_scene_task})) << "T left the game";
+  hold_keys({});
+  set_default_key_config();
 }
 
 TEST_F(GameSceneFrames, EscQuitsOnlyOnTheFirstFrameOfItsPressAndNothingElseRuns) {

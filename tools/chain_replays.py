@@ -63,11 +63,14 @@ def frames(lines):
 
 
 def cut(lines, count):
-    """The first `count` frames of the lines."""
+    """The first `count` frames of the lines (comment lines among them kept)."""
     out = []
     for line in lines:
         if count <= 0:
             break
+        if line.startswith("#"):
+            out.append(line)
+            continue
         words = line.split()
         take = min(int(words[0]), count)
         out.append(" ".join([str(take)] + words[1:]))
@@ -108,9 +111,19 @@ class Runner:
             shutil.rmtree(root)
 
 
-def add_piece(runners, lines, path, jobs):
-    what = reaches(path)
-    piece = script_lines(path)
+def tail_of(spec):
+    """`RUN:LINE`: the lines of an earlier run from its line LINE (counting from 1) to its end,
+    with their comments but without its milestones, and what the run reaches."""
+    path, _, first = spec.rpartition(":")
+    text = open(path, encoding="utf-8").read().splitlines()[int(first) - 1:]
+    lines = [l.strip() for l in text if l.strip() and not l.startswith("# milestone")]
+    return lines, reaches(path)
+
+
+def add_piece(runners, lines, path, jobs, tail=None):
+    """The run with the piece at `path` added (or `tail`, the rest of an earlier run, with what it
+    reaches), or None when no braking frames make it reach what it says on every seed."""
+    piece, what = tail if tail else (script_lines(path), reaches(path))
     start = frames(lines)
 
     def brake(a, b):
@@ -140,7 +153,7 @@ def add_piece(runners, lines, path, jobs):
         trace = runner.play(lines + extra + piece, trace=True)
         arrivals.append(next(s for s in trace[start:] if reached(s, what) and s["player"]["hp"] > 0))
     arrival = max(arrivals, key=lambda s: s["frame"])
-    note = f"# {os.path.basename(path)}"
+    note = f"# {os.path.basename(path)}" if not tail else "# the rest of the run as it was"
     if extra:
         note += ", after " + ", ".join(extra)
     print(f"{os.path.basename(path)}: {what} at frame {arrival['frame']}, hit points "
@@ -236,6 +249,9 @@ def main():
     ap.add_argument("--milestones-of", help="print the milestones of this run and stop")
     ap.add_argument("--jobs", type=int, default=2)
     ap.add_argument("--milestones", action="store_true")
+    ap.add_argument("--tail", help="RUN:LINE: after the pieces, the rest of an earlier run from "
+                    "its line LINE on (a stretch's first comment line), its comments kept: a run "
+                    "whose first stages changed keeps the rest as it was, joined anew")
     ap.add_argument("pieces", nargs="*")
     args = ap.parse_args()
     sim = os.path.abspath(args.sim)
@@ -254,6 +270,11 @@ def main():
                 f.write("\n".join(lines) + "\n")
             sys.exit(f"{path}: not reached from frame {frames(lines) + 1}, even with brakes; "
                      f"the run so far is in {args.out}.partial")
+        lines = chained
+    if args.tail:
+        chained = add_piece(runners, lines, args.tail, args.jobs, tail=tail_of(args.tail))
+        if chained is None:
+            sys.exit(f"{args.tail}: not reached from frame {frames(lines) + 1}, even with brakes")
         lines = chained
     with open(args.out, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")

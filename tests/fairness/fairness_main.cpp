@@ -9,6 +9,7 @@
 //   (a new player saves at every save point he passes), in the median and worst seed, and for
 //   the whole-game runs the same with the food they eat counted apart;
 // - every drop or jump whose landing lies outside the view at take-off;
+// - the enemies and gimmicks that stay under the status bars while the hero is near them;
 // - with --windows, for each press in a way's replay, how far it may come earlier or later
 //   (1-4 frames) and the place still be passed; the narrowest are listed.
 // Runs are spread over --jobs processes: the game's state is global, so each process plays its
@@ -49,6 +50,7 @@ struct RunSummary {
   int hp_end = 0;
   std::vector<Leg> legs;
   std::vector<BlindLanding> blind;
+  std::vector<HiddenActor> hidden;
 };
 
 std::string to_line(const RunSummary& r) {
@@ -61,6 +63,10 @@ std::string to_line(const RunSummary& r) {
   for (const BlindLanding& b : r.blind)
     out << ' ' << b.stage << ' ' << b.frame << ' ' << b.from_x << ' ' << b.from_y << ' '
         << b.to_x << ' ' << b.to_y << ' ' << b.below << ' ' << b.above << ' ' << b.beside;
+  out << ' ' << r.hidden.size();
+  for (const HiddenActor& h : r.hidden)
+    out << ' ' << h.stage << ' ' << h.gimmick << ' ' << h.kind << ' ' << h.slot << ' ' << h.frames
+        << ' ' << h.col << ' ' << h.row;
   return out.str();
 }
 
@@ -76,6 +82,10 @@ RunSummary from_line(const std::string& line) {
   for (BlindLanding& b : r.blind)
     in >> b.stage >> b.frame >> b.from_x >> b.from_y >> b.to_x >> b.to_y >> b.below >> b.above >>
         b.beside;
+  in >> n;
+  r.hidden.resize(n);
+  for (HiddenActor& h : r.hidden)
+    in >> h.stage >> h.gimmick >> h.kind >> h.slot >> h.frames >> h.col >> h.row;
   return r;
 }
 
@@ -217,7 +227,10 @@ int main(int argc, char** argv) {
         s.reached = run.reached;
         s.hp_end = run.hp_end;
         s.legs = legs_of(run);
-        if (seed == way.header.options.seed || i % seeds == 0) s.blind = blind_landings(run);
+        if (i % seeds == 0) {
+          s.blind = blind_landings(run);
+          s.hidden = run.hidden;
+        }
         return to_line(s);
       });
   std::map<std::string, std::vector<RunSummary>> runs;
@@ -287,6 +300,20 @@ int main(int argc, char** argv) {
       std::printf("| %s | %d | %s | %s | %d | %d | %d |\n", way.name.c_str(), b.stage,
                   tile_of(b.from_x, b.from_y).c_str(), tile_of(b.to_x, b.to_y).c_str(), b.below,
                   b.above, b.beside);
+  }
+
+  // A second under the bars is long enough to miss a lift or walk into an enemy.
+  constexpr int HIDDEN_FRAMES = 60;
+  std::printf("\n## Enemies and gimmicks under the status bars (each way on its first seed, "
+              "%d frames or more)\n\n",
+              HIDDEN_FRAMES);
+  std::printf("| way | stage | actor | first seen at | frames |\n|---|---|---|---|---|\n");
+  for (const Way& way : ways) {
+    if (way.whole_game) continue;
+    for (const HiddenActor& h : runs[way.name][0].hidden)
+      if (h.frames >= HIDDEN_FRAMES)
+        std::printf("| %s | %d | %s %d | (%d, %d) | %d |\n", way.name.c_str(), h.stage,
+                    h.gimmick ? "gimmick" : "enemy", h.kind, h.col, h.row, h.frames);
   }
 
   if (!o.windows) return 0;

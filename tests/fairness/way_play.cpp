@@ -4,8 +4,11 @@
 #include <cstring>
 #include <sstream>
 
+#include "actors/enemies.h"
+#include "actors/gimmicks.h"
 #include "platform/backend.h"
 #include "player/player.h"
+#include "player/player_drawing.h"
 #include "scene/game_scene.h"
 #include "support/sim_steps.h"
 #include "world/camera.h"
@@ -67,6 +70,29 @@ WaySample sample_now() {
   s.camera_x = camera_x;
   s.camera_y = camera_y;
   return s;
+}
+
+// Counts a frame for every actor whose centre the status bars cover.
+void note_hidden_actors(std::vector<HiddenActor>* hidden) {
+  if (!only_task(game_scene_task)) return;
+  auto note = [&](bool gimmick, int kind, int slot, float x, float y) {
+    const float sx = x - static_cast<float>(camera_x), sy = y - static_cast<float>(camera_y);
+    if (sx < STATUS_BARS_LEFT || sx >= STATUS_BARS_RIGHT || sy < STATUS_BARS_TOP ||
+        sy >= STATUS_BARS_BOTTOM)
+      return;
+    for (HiddenActor& h : *hidden) {
+      if (h.stage == current_stage && h.gimmick == gimmick && h.slot == slot && h.kind == kind) {
+        ++h.frames;
+        return;
+      }
+    }
+    hidden->push_back({current_stage, gimmick, kind, slot, 1, static_cast<int>(x) / TILE_SIZE,
+                       static_cast<int>(y) / TILE_SIZE});
+  };
+  for (int i = 0; i < ENEMY_CAPACITY; ++i)
+    if (enemies[i].active) note(false, enemies[i].kind, i, enemies[i].x, enemies[i].y);
+  for (int i = 0; i < GIMMICK_CAPACITY; ++i)
+    if (gimmicks[i].active) note(true, gimmicks[i].kind, i, gimmicks[i].x, gimmicks[i].y);
 }
 
 }  // namespace
@@ -147,6 +173,7 @@ WayRun play_way(const Way& way, const std::string& script, std::uint32_t seed,
   const int end_checks_from = what == "title" ? options.script.frames() : 0;
   while (session.step()) {
     run.samples.push_back(sample_now());
+    note_hidden_actors(&run.hidden);
     if (player.hp <= 0 && in_game()) break;
     if (session.frame() >= end_checks_from && replay_reached(what)) {
       run.reached = what == "title" || player.hp > 0;

@@ -48,10 +48,21 @@ struct WaySample {
   int camera_x, camera_y;
 };
 
+// An enemy or a gimmick that stays under the status bars while the hero is near it.
+struct HiddenActor {
+  int stage = 0;
+  bool gimmick = false;
+  int kind = 0;
+  int slot = 0;
+  int frames = 0;  // frames it spent there
+  int col = 0, row = 0;  // its tile when first seen there
+};
+
 struct WayRun {
   bool reached = false;  // got where the header says, the hero alive
   int hp_end = 0;
   std::vector<WaySample> samples;  // one per frame played
+  std::vector<HiddenActor> hidden;
 };
 
 // Plays the way's script (or `script`, when not empty, in its place) with the given seed from a

@@ -3,6 +3,10 @@
 //
 //   build/morvik_fairness [--seeds 1-40] [--windows] [--jobs 2] [--only NAME,...]
 //
+// A stage being designed is measured before it is built in: `--map N:FILE` plays stage N from a
+// text map (as the runner's --map), and `--drafts DIR` takes the replays found in DIR in place of
+// those of the same name.
+//
 // Prints, as Markdown tables:
 // - per way, the seeds on which its replay still reaches its end, and the hit points left;
 // - per stretch between save points, the damage of the ways chained along the game's route
@@ -42,6 +46,8 @@ struct Options {
   bool windows = false;
   int jobs = 2;
   std::vector<std::string> only;
+  std::vector<MapOption> maps;  // stage drafts played in place of the built-in stages
+  std::string drafts;           // replays here replace those of the same name
 };
 
 // What a run of a way leaves for the tables, as one line of text between processes.
@@ -183,10 +189,16 @@ bool parse(int argc, char** argv, Options* o) {
       o->replays = argv[++i];
     } else if (a == "--data" && more) {
       o->data = argv[++i];
+    } else if (a == "--map" && more) {
+      const std::string v = argv[++i];
+      o->maps.push_back({std::atoi(v.c_str()), v.substr(v.find(':') + 1)});
+    } else if (a == "--drafts" && more) {
+      o->drafts = argv[++i];
     } else {
       std::fprintf(stderr,
                    "usage: morvik_fairness [--seeds A-B] [--windows] [--jobs N] "
-                   "[--only NAME,...] [--replays DIR] [--data DIR]\n");
+                   "[--only NAME,...] [--replays DIR] [--data DIR] [--map N:FILE ...] "
+                   "[--drafts DIR]\n");
       return false;
     }
   }
@@ -208,10 +220,15 @@ int main(int argc, char** argv) {
         paths.push_back(entry.path().string());
   }
   std::sort(paths.begin(), paths.end());
+  for (std::string& path : paths) {
+    const std::string draft = o.drafts + "/" + fs::path(path).filename().string();
+    if (!o.drafts.empty() && fs::exists(draft)) path = draft;
+  }
   for (const std::string& path : paths) {
     Way way;
     std::string error;
     if (!read_way(path, &way, &error)) continue;
+    for (const MapOption& m : o.maps) way.header.options.maps.push_back(m);
     if (wanted(o, way.name)) ways.push_back(way);
   }
   const int seeds = o.last_seed - o.first_seed + 1;

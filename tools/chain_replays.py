@@ -153,12 +153,17 @@ def add_piece(runners, lines, path, jobs, tail=None):
         trace = runner.play(lines + extra + piece, trace=True)
         arrivals.append(next(s for s in trace[start:] if reached(s, what) and s["player"]["hp"] > 0))
     arrival = max(arrivals, key=lambda s: s["frame"])
-    note = f"# {os.path.basename(path)}" if not tail else "# the rest of the run as it was"
+    note = f"# {os.path.basename(path)}"
     if extra:
         note += ", after " + ", ".join(extra)
+    if tail:
+        # The rest of a run opens with its own comments; the braking frames, if any, are said.
+        note = "# braking frames before what follows: " + ", ".join(extra) if extra else None
     print(f"{os.path.basename(path)}: {what} at frame {arrival['frame']}, hit points "
           f"{' / '.join(str(s['player']['hp']) for s in arrivals)}", flush=True)
-    return lines + [note] + cut(extra + piece, arrival["frame"] - start)
+    # The rest of a run is its end: kept whole, as it was written to end.
+    kept = extra + piece if tail else cut(extra + piece, arrival["frame"] - start)
+    return lines + ([note] if note else []) + kept
 
 
 # What each event flag of the game marks, for the milestone that sees it set.
@@ -262,7 +267,10 @@ def main():
         return
     if not (args.prefix and args.out and args.pieces):
         sys.exit("give --prefix, --out and the pieces, or --milestones-of")
-    lines = script_lines(args.prefix)
+    # The prefix keeps its comments (the start of an earlier run keeps the notes on its pieces),
+    # but not the milestones of the run it came from.
+    lines = [l.strip() for l in open(args.prefix, encoding="utf-8")
+             if l.strip() and not l.startswith("# milestone")]
     for path in args.pieces:
         chained = add_piece(runners, lines, path, args.jobs)
         if chained is None:

@@ -42,7 +42,6 @@ struct LuckyWay {
 const LuckyWay LUCKY_WAYS[] = {
     {"stage12_boss_beaten_to_exit.txt", 7},
     {"stage17_left_to_right.txt", 6},
-    {"stage19_boss_beaten_to_exit.txt", 7},
 };
 
 // A landing out of view at take-off: where it is and how far out of view it lies today.

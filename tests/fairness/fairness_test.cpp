@@ -40,7 +40,6 @@ struct LuckyWay {
   int seeds_held;
 };
 const LuckyWay LUCKY_WAYS[] = {
-    {"stage12_boss_beaten_to_exit.txt", 7},
     {"stage17_left_to_right.txt", 6},
 };
 

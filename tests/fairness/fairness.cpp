@@ -40,7 +40,8 @@ std::vector<Leg> legs_of(const WayRun& run) {
       if (leg.first_stage < 0) leg.first_stage = b.stage;
       leg.last_stage = b.stage;
     }
-    if (b.at_save && !was_at_save && b.in_game && static_cast<int>(i) - last_at_save >= SAME_VISIT) {
+    if (b.at_save && !was_at_save && b.in_game &&
+        static_cast<int>(i) - last_at_save >= SAME_VISIT) {
       leg.ends_at_save = true;
       legs.push_back(leg);
       leg = Leg{};
@@ -136,14 +137,17 @@ TimingWindow timing_window(int line, int frame, const ShiftOutcome* outcomes) {
 
 const std::vector<Route> ROUTES = {
     {"the game, start to treasure",
-     {"stage0_into_stage1.txt", "stage1_left_to_right.txt", "stage2_left_to_right.txt",
-      "stage3_left_to_right.txt", "stage4_door_into_boss_room.txt",
-      "stage5_boss_beaten_to_exit.txt", "stage6_door_to_stage7.txt", "stage7_left_to_right.txt",
-      "stage8_left_to_right.txt", "stage9_left_to_right.txt", "stage10_left_to_right.txt",
-      "stage11_left_to_boss_room.txt", "stage12_boss_beaten_to_exit.txt",
-      "stage13_door_to_stage14.txt", "stage14_left_to_right.txt", "stage15_left_to_right.txt",
-      "stage16_left_to_right.txt", "stage17_left_to_right.txt", "stage18_left_to_boss_room.txt",
-      "stage19_boss_beaten_to_exit.txt", "stage20_treasure_to_clear.txt"}},
+     {"stage0_into_stage1.txt",          "stage1_left_to_right.txt",
+      "stage2_left_to_right.txt",        "stage3_left_to_right.txt",
+      "stage4_door_into_boss_room.txt",  "stage5_boss_beaten_to_exit.txt",
+      "stage6_door_to_stage7.txt",       "stage7_left_to_right.txt",
+      "stage8_left_to_right.txt",        "stage9_left_to_right.txt",
+      "stage10_left_to_right.txt",       "stage11_left_to_boss_room.txt",
+      "stage12_boss_beaten_to_exit.txt", "stage13_door_to_stage14.txt",
+      "stage14_left_to_right.txt",       "stage15_left_to_right.txt",
+      "stage16_left_to_right.txt",       "stage17_left_to_right.txt",
+      "stage18_left_to_boss_room.txt",   "stage19_boss_beaten_to_exit.txt",
+      "stage20_treasure_to_clear.txt"}},
     // The girl of stage 14 wants what lies in stage 16: a player walks back for it.
     {"back from stage 18 to 13",
      {"stage17_right_to_left.txt", "stage16_right_to_left.txt", "stage15_right_to_left.txt",
@@ -155,8 +159,8 @@ const std::vector<Route> ROUTES = {
      {"stage3_right_to_left.txt", "stage2_right_to_left.txt", "stage1_right_to_left.txt"}},
 };
 
-std::vector<StretchCost> stretches_along(
-    const Route& route, const std::map<std::string, std::vector<SeedLegs>>& runs) {
+std::vector<StretchCost> stretches_along(const Route& route,
+                                         const std::map<std::string, std::vector<SeedLegs>>& runs) {
   std::vector<StretchCost> stretches;
   std::size_t seeds = 0;
   for (const char* name : route.ways) {

@@ -36,10 +36,10 @@ std::vector<BlindLanding> blind_landings(const WayRun& run);
 
 // A press moved in time, judged against the way as recorded.
 enum class ShiftOutcome {
-  Passes,      // the way still reaches its end
-  FailsHere,   // the hero takes a hit or leaves the recorded path within a few seconds of it
-  FailsLater,  // the place is passed, but the rest of the way no longer fits
-  NotPossible, // the neighbouring lines are too short to move it so far
+  Passes,       // the way still reaches its end
+  FailsHere,    // the hero takes a hit or leaves the recorded path within a few seconds of it
+  FailsLater,   // the place is passed, but the rest of the way no longer fits
+  NotPossible,  // the neighbouring lines are too short to move it so far
 };
 
 // Within this many frames of a press, a divergence from the recorded way is blamed on it.
@@ -89,8 +89,8 @@ struct StretchCost {
 // The stretches along a route, from each way's runs on the same seeds in the same order (the
 // first the way's own seed, whose legs say where its save points lie). Empty when a way of the
 // route has no runs.
-std::vector<StretchCost> stretches_along(
-    const Route& route, const std::map<std::string, std::vector<SeedLegs>>& runs);
+std::vector<StretchCost> stretches_along(const Route& route,
+                                         const std::map<std::string, std::vector<SeedLegs>>& runs);
 
 // The median (lower of the two middle ones) and the largest of a list.
 int median_of(std::vector<int> values);

@@ -67,8 +67,8 @@ std::string to_line(const RunSummary& r) {
         << l.ends_at_save;
   out << ' ' << r.blind.size();
   for (const BlindLanding& b : r.blind)
-    out << ' ' << b.stage << ' ' << b.frame << ' ' << b.from_x << ' ' << b.from_y << ' '
-        << b.to_x << ' ' << b.to_y << ' ' << b.below << ' ' << b.above << ' ' << b.beside;
+    out << ' ' << b.stage << ' ' << b.frame << ' ' << b.from_x << ' ' << b.from_y << ' ' << b.to_x
+        << ' ' << b.to_y << ' ' << b.below << ' ' << b.above << ' ' << b.beside;
   out << ' ' << r.hidden.size();
   for (const HiddenActor& h : r.hidden)
     out << ' ' << h.stage << ' ' << h.gimmick << ' ' << h.kind << ' ' << h.slot << ' ' << h.frames
@@ -126,8 +126,7 @@ std::vector<std::string> spread(int count, int jobs, const std::function<std::st
     if (pid == 0) {
       close(fds[0]);
       std::FILE* out = fdopen(fds[1], "w");
-      for (int i = j; i < count; i += jobs)
-        std::fprintf(out, "%d\t%s\n", i, job(i).c_str());
+      for (int i = j; i < count; i += jobs) std::fprintf(out, "%d\t%s\n", i, job(i).c_str());
       std::fclose(out);
       std::_Exit(0);
     }
@@ -252,8 +251,7 @@ int main(int argc, char** argv) {
       });
   std::map<std::string, std::vector<RunSummary>> runs;
   for (std::size_t w = 0; w < ways.size(); ++w)
-    for (int s = 0; s < seeds; ++s)
-      runs[ways[w].name].push_back(from_line(lines[w * seeds + s]));
+    for (int s = 0; s < seeds; ++s) runs[ways[w].name].push_back(from_line(lines[w * seeds + s]));
 
   std::printf("## Ways, seeds %d-%d\n\n", o.first_seed, o.last_seed);
   std::printf("| way | reaches its end | hit points left (min, median) |\n|---|---|---|\n");
@@ -269,8 +267,8 @@ int main(int argc, char** argv) {
                 *std::min_element(hp.begin(), hp.end()), median_of(hp));
   }
 
-  std::printf("\n## Stretches between save points, without eating, seeds %d-%d\n\n",
-              o.first_seed, o.last_seed);
+  std::printf("\n## Stretches between save points, without eating, seeds %d-%d\n\n", o.first_seed,
+              o.last_seed);
   std::printf("| route | stretch | damage (median, worst) | seeds where a way fails |\n");
   std::printf("|---|---|---|---|\n");
   std::map<std::string, std::vector<SeedLegs>> legs;
@@ -310,7 +308,8 @@ int main(int argc, char** argv) {
   }
 
   std::printf("\n## Landings out of view at take-off (each way on its first seed)\n\n");
-  std::printf("| way | stage | from | to | below | above | beside |\n|---|---|---|---|---|---|---|\n");
+  std::printf(
+      "| way | stage | from | to | below | above | beside |\n|---|---|---|---|---|---|---|\n");
   for (const Way& way : ways) {
     if (way.whole_game) continue;
     for (const BlindLanding& b : runs[way.name][0].blind)
@@ -321,9 +320,10 @@ int main(int argc, char** argv) {
 
   // A second under the bars is long enough to miss a lift or walk into an enemy.
   constexpr int HIDDEN_FRAMES = 60;
-  std::printf("\n## Enemies and gimmicks under the status bars (each way on its first seed, "
-              "%d frames or more)\n\n",
-              HIDDEN_FRAMES);
+  std::printf(
+      "\n## Enemies and gimmicks under the status bars (each way on its first seed, "
+      "%d frames or more)\n\n",
+      HIDDEN_FRAMES);
   std::printf("| way | stage | actor | first seen at | frames |\n|---|---|---|---|---|\n");
   for (const Way& way : ways) {
     if (way.whole_game) continue;
@@ -370,8 +370,9 @@ int main(int argc, char** argv) {
         return outcomes;
       });
 
-  std::printf("\n## Timing: how far each press may move (frames earlier, later) and the place "
-              "still be passed\n\n");
+  std::printf(
+      "\n## Timing: how far each press may move (frames earlier, later) and the place "
+      "still be passed\n\n");
   std::printf("| way | presses | closed windows under 6 frames | narrowest |\n|---|---|---|---|\n");
   std::vector<std::pair<TimingWindow, int>> narrow;
   for (std::size_t w = 0; w < ways.size(); ++w) {
@@ -397,8 +398,7 @@ int main(int argc, char** argv) {
       }
     }
     if (count > 0)
-      std::printf("| %s | %d | %d | %s |\n", ways[w].name.c_str(), count, under,
-                  narrowest.c_str());
+      std::printf("| %s | %d | %d | %s |\n", ways[w].name.c_str(), count, under, narrowest.c_str());
   }
   std::sort(narrow.begin(), narrow.end(),
             [](const auto& a, const auto& b) { return a.first.width() < b.first.width(); });
@@ -408,8 +408,7 @@ int main(int argc, char** argv) {
     const Way& way = ways[w];
     std::printf("| %s | %d | %d | %s | %d%s | %d%s | %d |\n", way.name.c_str(), win.line + 1,
                 win.frame, way.lines[win.line].inputs.c_str(), win.earlier,
-                win.closed_earlier ? "" : "+", win.later, win.closed_later ? "" : "+",
-                win.width());
+                win.closed_earlier ? "" : "+", win.later, win.closed_later ? "" : "+", win.width());
   }
   return 0;
 }

@@ -27,10 +27,8 @@ struct CostlyStretch {
   int median;  // hit points in the median seed today
 };
 const CostlyStretch COSTLY_STRETCHES[] = {
-    {"the game, start to treasure", 0, 4, 380},
-    {"the game, start to treasure", 4, 6, 240},
-    {"the game, start to treasure", 15, 18, 340},
-    {"back from stage 18 to 13", 17, 15, 240},
+    {"the game, start to treasure", 0, 4, 380},   {"the game, start to treasure", 4, 6, 240},
+    {"the game, start to treasure", 15, 18, 340}, {"back from stage 18 to 13", 17, 15, 240},
     {"back from stage 4 to 0", 3, 0, 240},
 };
 
@@ -51,12 +49,9 @@ struct BlindDrop {
   int below;
 };
 const BlindDrop BLIND_DROPS[] = {
-    {"stage0_into_stage1.txt", 0, 32, 22, 14},
-    {"stage0_into_stage1.txt", 0, 58, 19, 13},
-    {"stage14_left_to_right.txt", 14, 59, 11, 46},
-    {"stage16_left_to_right.txt", 16, 25, 10, 110},
-    {"stage2_right_to_left.txt", 2, 9, 12, 228},
-    {"stage7_left_to_right.txt", 7, 22, 8, 120},
+    {"stage0_into_stage1.txt", 0, 32, 22, 14},     {"stage0_into_stage1.txt", 0, 58, 19, 13},
+    {"stage14_left_to_right.txt", 14, 59, 11, 46}, {"stage16_left_to_right.txt", 16, 25, 10, 110},
+    {"stage2_right_to_left.txt", 2, 9, 12, 228},   {"stage7_left_to_right.txt", 7, 22, 8, 120},
     {"stage8_right_to_left.txt", 8, 72, 18, 46},
 };
 
@@ -157,9 +152,9 @@ TEST_F(Fairness, EveryLandingIsInViewAtTakeOff) {
         known = known || (name == d.way && b.stage == d.stage && col == d.from_col &&
                           row == d.from_row && b.below <= d.below && b.above == 0);
       EXPECT_TRUE(known) << name << ": stage " << b.stage << ", from (" << col << ", " << row
-                          << ") to (" << static_cast<int>(b.to_x) / 32 << ", "
-                          << static_cast<int>(b.to_y) / 32 << "), " << b.below
-                          << " px below the view, " << b.above << " above";
+                         << ") to (" << static_cast<int>(b.to_x) / 32 << ", "
+                         << static_cast<int>(b.to_y) / 32 << "), " << b.below
+                         << " px below the view, " << b.above << " above";
     }
   }
 }

@@ -17,7 +17,7 @@ struct WayLine {
 };
 
 struct Way {
-  std::string name;  // the file's name, without its folder
+  std::string name;         // the file's name, without its folder
   std::string header_text;  // the comment lines before the first input line
   ReplayHeader header;
   std::vector<WayLine> lines;
@@ -42,9 +42,9 @@ struct WaySample {
   std::int16_t hp;
   bool on_ground;
   bool on_ladder;
-  bool in_play;   // the game scene alone runs: no window, transition or menu over it
-  bool in_game;   // the game scene is on the list, under a window or a menu perhaps
-  bool at_save;   // the hero is at a save point (on it or just over it), or one saved this frame
+  bool in_play;  // the game scene alone runs: no window, transition or menu over it
+  bool in_game;  // the game scene is on the list, under a window or a menu perhaps
+  bool at_save;  // the hero is at a save point (on it or just over it), or one saved this frame
   int camera_x, camera_y;
 };
 
@@ -54,7 +54,7 @@ struct HiddenActor {
   bool gimmick = false;
   int kind = 0;
   int slot = 0;
-  int frames = 0;  // frames it spent there
+  int frames = 0;        // frames it spent there
   int col = 0, row = 0;  // its tile when first seen there
 };
 

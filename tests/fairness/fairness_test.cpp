@@ -27,8 +27,9 @@ struct CostlyStretch {
   int median;  // hit points in the median seed today
 };
 const CostlyStretch COSTLY_STRETCHES[] = {
-    {"the game, start to treasure", 0, 4, 380},   {"the game, start to treasure", 4, 6, 240},
-    {"the game, start to treasure", 15, 18, 340}, {"back from stage 18 to 13", 17, 15, 240},
+    {"the game, start to treasure", 0, 4, 380},
+    {"the game, start to treasure", 15, 18, 340},
+    {"back from stage 18 to 13", 17, 15, 240},
     {"back from stage 4 to 0", 3, 0, 240},
 };
 
